@@ -1,0 +1,3 @@
+#include "urna.h"
+
+urna::urna() {}

@@ -1,0 +1,7 @@
+#pragma once
+
+// One matchday of the fixture list.
+class urna {
+  public:
+    urna();
+};

@@ -1,0 +1,4 @@
+#include "Karvo.h"
+#include "opzioni.h"
+
+void opzione_18() {}

@@ -1,0 +1,3 @@
+#include "match.h"
+
+match::match() {}

@@ -1,0 +1,8 @@
+#pragma once
+#include "human.h"
+
+// The match record.
+class match {
+  public:
+    match();
+};

@@ -1,0 +1,1 @@
+// grafica_SFML

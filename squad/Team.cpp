@@ -1,0 +1,3 @@
+#include "Team.h"
+
+Team::Team() {}

@@ -1,0 +1,3 @@
+#include "world.h"
+
+world::world() {}
