@@ -1,0 +1,279 @@
+#include "schermo.h"
+
+#include <X11/Xlib.h>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+using orologio = std::chrono::steady_clock;
+
+void pausa(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::string leggi_file(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::string nuova_cartella() {
+    std::string modello = (fs::temp_directory_path() / "karvo-gui-XXXXXX").string();
+    std::vector<char> buf(modello.begin(), modello.end());
+    buf.push_back('\0');
+    if (mkdtemp(buf.data()) == nullptr) std::abort();
+    return buf.data();
+}
+} // namespace
+
+xvfb::xvfb() {
+    int tubo[2];
+    if (pipe(tubo) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+        close(tubo[0]);
+        int nulla = open("/dev/null", O_RDWR);
+        dup2(nulla, 0);
+        dup2(nulla, 1);
+        dup2(nulla, 2);
+        setpgid(0, 0);
+        std::string fd = std::to_string(tubo[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp",
+               "-noreset", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(tubo[1]);
+    // Xvfb writes its display number once it accepts connections.
+    std::string numero;
+    char c;
+    auto fine = orologio::now() + std::chrono::seconds(20);
+    fcntl(tubo[0], F_SETFL, O_NONBLOCK);
+    while (orologio::now() < fine) {
+        ssize_t n = read(tubo[0], &c, 1);
+        if (n == 1) {
+            if (c == '\n') break;
+            numero += c;
+        } else if (n == 0) {
+            break;
+        } else {
+            pausa(10);
+        }
+    }
+    close(tubo[0]);
+    if (!numero.empty()) display_ = ":" + numero;
+}
+
+xvfb::~xvfb() {
+    if (pid_ > 0) {
+        kill(-pid_, SIGTERM);
+        kill(pid_, SIGTERM);
+        int s;
+        waitpid(pid_, &s, 0);
+    }
+}
+
+processo_karvo::processo_karvo(const std::string& display, const opzioni_sessione& o) {
+    cartella_ = o.cartella.empty() ? nuova_cartella() : o.cartella;
+    fs::path dir(cartella_);
+    for (const auto& [nome, testo] : o.file) {
+        std::ofstream f(dir / nome, std::ios::binary);
+        f << testo;
+    }
+    if (o.risorse)
+        for (const char* sotto : {"font", "grafica"})
+            fs::copy(fs::path(KARVO_RUN_DIR) / sotto, dir / sotto,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    int tubo[2];
+    if (pipe(tubo) != 0) std::abort();
+    std::string uscita = cartella_ + ".stdout";
+    std::string errori = cartella_ + ".stderr";
+    pid_ = fork();
+    if (pid_ == 0) {
+        close(tubo[1]);
+        if (chdir(cartella_.c_str()) != 0) _exit(126);
+        int out = open(uscita.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = open(errori.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(tubo[0], 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        if (display.empty())
+            unsetenv("DISPLAY");
+        else
+            setenv("DISPLAY", display.c_str(), 1);
+        setpgid(0, 0);
+        if (o.orologio.empty())
+            execl(KARVO_BIN, KARVO_BIN, static_cast<char*>(nullptr));
+        else
+            execlp("faketime", "faketime", "-f", o.orologio.c_str(), KARVO_BIN, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(tubo[0]);
+    ingresso_ = tubo[1];
+    signal(SIGPIPE, SIG_IGN);
+    if (!o.ingresso.empty()) scrivi(o.ingresso);
+}
+
+processo_karvo::~processo_karvo() {
+    chiudi_ingresso();
+    if (!finito_) termina();
+}
+
+void processo_karvo::scrivi(const std::string& testo) {
+    if (ingresso_ < 0) return;
+    std::size_t fatto = 0;
+    while (fatto < testo.size()) {
+        ssize_t n = write(ingresso_, testo.data() + fatto, testo.size() - fatto);
+        if (n <= 0) return;
+        fatto += static_cast<std::size_t>(n);
+    }
+}
+
+void processo_karvo::chiudi_ingresso() {
+    if (ingresso_ >= 0) close(ingresso_);
+    ingresso_ = -1;
+}
+
+std::string processo_karvo::uscita() const { return leggi_file(cartella_ + ".stdout"); }
+
+bool processo_karvo::attendi_testo(const std::string& testo, int ms, int volte) const {
+    auto fine = orologio::now() + std::chrono::milliseconds(ms);
+    do {
+        if (conta(uscita(), testo) >= volte) return true;
+        pausa(20);
+    } while (orologio::now() < fine);
+    return false;
+}
+
+bool processo_karvo::attendi_fine(int ms) {
+    if (finito_) return true;
+    auto fine = orologio::now() + std::chrono::milliseconds(ms);
+    do {
+        int s;
+        if (waitpid(pid_, &s, WNOHANG) == pid_) {
+            finito_ = true;
+            stato_ = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+            return true;
+        }
+        pausa(10);
+    } while (orologio::now() < fine);
+    return false;
+}
+
+void processo_karvo::termina() {
+    if (finito_ || pid_ <= 0) return;
+    kill(-pid_, SIGKILL);
+    kill(pid_, SIGKILL);
+    int s;
+    waitpid(pid_, &s, 0);
+    finito_ = true;
+    stato_ = -1;
+}
+
+std::string comando_x(const std::string& display, const std::string& comando) {
+    std::string pieno = "DISPLAY=" + display + " " + comando + " 2>/dev/null";
+    std::string risultato;
+    if (FILE* p = popen(pieno.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) risultato.append(buf, n);
+        pclose(p);
+    }
+    return risultato;
+}
+
+unsigned long attendi_finestra(const std::string& display, const std::string& titolo, int ms) {
+    auto fine = orologio::now() + std::chrono::milliseconds(ms);
+    do {
+        std::string ids = comando_x(display, "xdotool search --onlyvisible --name '^" + titolo + "$'");
+        unsigned long id = std::strtoul(ids.c_str(), nullptr, 10);
+        if (id != 0) return id;
+        pausa(50);
+    } while (orologio::now() < fine);
+    return 0;
+}
+
+bool finestra_esiste(const std::string& display, unsigned long finestra) {
+    return comando_x(display, "xwininfo -id " + std::to_string(finestra)).find("Map State: IsViewable") !=
+           std::string::npos;
+}
+
+geometria geometria_finestra(const std::string& display, unsigned long finestra) {
+    geometria g;
+    std::string info = comando_x(display, "xwininfo -id " + std::to_string(finestra));
+    auto campo = [&](const char* chiave) {
+        std::size_t p = info.find(chiave);
+        return p == std::string::npos ? 0 : std::atoi(info.c_str() + p + std::strlen(chiave));
+    };
+    g.x = campo("Absolute upper-left X:");
+    g.y = campo("Absolute upper-left Y:");
+    g.larghezza = campo("Width:");
+    g.altezza = campo("Height:");
+    return g;
+}
+
+namespace {
+void tasto_xdotool(const std::string& display, unsigned long finestra, const std::string& azione,
+                   const std::string& tasto) {
+    std::string id = std::to_string(finestra);
+    comando_x(display, "xdotool windowfocus --sync " + id + " " + azione + " " + tasto);
+}
+} // namespace
+
+void premi_tasto(const std::string& display, unsigned long finestra, const std::string& tasto) {
+    tasto_xdotool(display, finestra, "key", tasto);
+}
+void abbassa_tasto(const std::string& display, unsigned long finestra, const std::string& tasto) {
+    tasto_xdotool(display, finestra, "keydown", tasto);
+}
+void alza_tasto(const std::string& display, unsigned long finestra, const std::string& tasto) {
+    tasto_xdotool(display, finestra, "keyup", tasto);
+}
+
+void clic(const std::string& display, unsigned long finestra, int x, int y, int bottone) {
+    std::string id = std::to_string(finestra);
+    comando_x(display, "xdotool mousemove --sync --window " + id + " " + std::to_string(x) + " " +
+                           std::to_string(y) + " click " + std::to_string(bottone));
+}
+
+void chiudi_finestra(const std::string& display, unsigned long finestra) {
+    Display* d = XOpenDisplay(display.c_str());
+    if (d == nullptr) return;
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = finestra;
+    ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", True);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    ev.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, finestra, False, NoEventMask, &ev);
+    XFlush(d);
+    XCloseDisplay(d);
+}
+
+immagine cattura(const std::string& display, unsigned long finestra) {
+    immagine im;
+    std::string ppm = comando_x(display, "import -silent -window " + std::to_string(finestra) + " ppm:-");
+    // P6 <w> <h> <max>\n<data>
+    std::istringstream s(ppm);
+    std::string magia;
+    int massimo = 0;
+    s >> magia >> im.larghezza >> im.altezza >> massimo;
+    if (magia != "P6" || massimo != 255) return immagine{};
+    s.get();
+    std::size_t n = static_cast<std::size_t>(im.larghezza) * im.altezza * 3;
+    im.rgb.resize(n);
+    s.read(reinterpret_cast<char*>(im.rgb.data()), static_cast<std::streamsize>(n));
+    if (static_cast<std::size_t>(s.gcount()) != n) return immagine{};
+    return im;
+}

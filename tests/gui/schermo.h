@@ -1,0 +1,88 @@
+#pragma once
+// Window tests: a private X server, karvo running beside the test, and the X tools that drive it.
+#include "sessione.h"
+
+#include <cstdint>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// A private Xvfb (1600x1200x24) for the life of the object.
+class xvfb {
+  public:
+    xvfb();
+    ~xvfb();
+    xvfb(const xvfb&) = delete;
+    xvfb& operator=(const xvfb&) = delete;
+    const std::string& display() const { return display_; }
+    bool pronto() const { return !display_.empty(); }
+
+  private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+// karvo started in a fresh folder (files and assets as in opzioni_sessione) on the given display,
+// with a standard input the test writes to as it goes.
+class processo_karvo {
+  public:
+    processo_karvo(const std::string& display, const opzioni_sessione& opzioni);
+    ~processo_karvo();
+    processo_karvo(const processo_karvo&) = delete;
+    processo_karvo& operator=(const processo_karvo&) = delete;
+
+    void scrivi(const std::string& testo);   // to standard input
+    void chiudi_ingresso();                  // end of input
+    std::string uscita() const;              // standard output so far
+    bool attendi_testo(const std::string& testo, int millisecondi, int volte = 1) const;
+    bool attendi_fine(int millisecondi);     // true once the process has ended
+    int stato() const { return stato_; }     // exit status, -1 while running or after a signal
+    void termina();                          // SIGKILL
+    const std::string& cartella() const { return cartella_; }
+    pid_t pid() const { return pid_; }
+
+  private:
+    pid_t pid_ = -1;
+    int ingresso_ = -1;
+    int stato_ = -1;
+    bool finito_ = false;
+    std::string cartella_;
+};
+
+// Shell command run with DISPLAY set; returns its standard output.
+std::string comando_x(const std::string& display, const std::string& comando);
+
+// Id of the first viewable window whose name is exactly titolo, 0 if none appears in time.
+unsigned long attendi_finestra(const std::string& display, const std::string& titolo, int millisecondi);
+bool finestra_esiste(const std::string& display, unsigned long finestra);
+
+struct geometria {
+    int x = 0, y = 0, larghezza = 0, altezza = 0;
+};
+geometria geometria_finestra(const std::string& display, unsigned long finestra);
+
+// A key press and release (xdotool key names: "Return", "Up", "Down", "e", "p") sent to the window
+// after giving it the focus.
+void premi_tasto(const std::string& display, unsigned long finestra, const std::string& tasto);
+// Only the press or only the release.
+void abbassa_tasto(const std::string& display, unsigned long finestra, const std::string& tasto);
+void alza_tasto(const std::string& display, unsigned long finestra, const std::string& tasto);
+// A click at window coordinates (button 1 left, 3 right).
+void clic(const std::string& display, unsigned long finestra, int x, int y, int bottone);
+// A real WM_DELETE_WINDOW client message, as a window manager's close sends it.
+void chiudi_finestra(const std::string& display, unsigned long finestra);
+
+struct immagine {
+    int larghezza = 0, altezza = 0;
+    std::vector<std::uint8_t> rgb;
+    struct colore {
+        int r, g, b;
+        bool operator==(const colore& o) const { return r == o.r && g == o.g && b == o.b; }
+    };
+    colore pixel(int x, int y) const {
+        std::size_t i = (static_cast<std::size_t>(y) * larghezza + x) * 3;
+        return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+};
+// The window's contents, read from the X server.
+immagine cattura(const std::string& display, unsigned long finestra);
