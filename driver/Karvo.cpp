@@ -2,10 +2,10 @@
 
 #include "opzioni.h"
 #include "ordine_avvio.h"
+#include "orologio.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <iostream>
 
 // Built after the front end's objects, in this order (the constructors draw from rand()).
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
         case 8: opzione_8(argc, argv, round); break;
         case 9: opzione_9(); break;
         case 10: {
-            std::srand(static_cast<unsigned>(std::time(nullptr)));
+            std::srand(static_cast<unsigned>(karvo::orologio()));
             int v = std::rand() % 6 + 1;
             std::printf("X %d\n", v);
             break;

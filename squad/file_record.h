@@ -7,16 +7,18 @@
 // What follows the last '|' (the newline, or the cut end of an over-long line) is no field.
 struct riga_record {
     static constexpr int max_campi = 24;
-    char testo[128];
-    const char* campi[max_campi];
-    int n_campi;
+    static constexpr int max_testo = 128;
+    char testo[max_testo] = {};     // the line, split in place
+    char originale[max_testo] = {}; // the line as read, newline included
+    const char* campi[max_campi] = {};
+    int n_campi = 0;
 
     // Field k (0-based), or nullptr when the line has no such field.
-    const char* campo(int k) const { return k < n_campi ? campi[k] : nullptr; }
+    const char* campo(int k) const { return k >= 0 && k < n_campi && k < max_campi ? campi[k] : nullptr; }
 };
 
-// Reads the next line (at most limite - 1 characters, limite <= 128) and splits it.
-// Returns false at the end of the file.
+// Reads the next line (at most limite - 1 characters; limite is kept within 2 and 128)
+// and splits it. Returns false at the end of the file, on a read error or on a null file.
 bool leggi_riga_record(std::FILE* f, int limite, riga_record& riga);
 
 // Splits testo in place.

@@ -10,13 +10,14 @@
 #include <iostream>
 
 namespace {
-const char pool_nomi[10][50] = {"Marco", "Luca", "Giovanni", "Andrea", "Paolo",
-                                "Matteo", "Stefano", "Davide", "Roberto", "Alessio"};
-const char pool_cognomi[10][50] = {"Rossi",   "Bianchi",  "Esposito", "Romano",   "Colombo",
-                                   "Ricci",   "Marino",   "Greco",    "Bruno",    "Galli"};
+const char pool_nomi[10][50] = {"Marco",  "Luca",    "Giovanni", "Andrea",  "Paolo",
+                                "Matteo", "Stefano", "Davide",   "Roberto", "Alessio"};
+const char pool_cognomi[10][50] = {"Rossi", "Bianchi", "Esposito", "Romano", "Colombo",
+                                   "Ricci", "Marino",  "Greco",    "Bruno",  "Galli"};
 
 const char* const file_giocatori = "C:lista.txt";
 const char* const file_salvataggio = "C:salva.txt";
+const char* const messaggio_apertura = "impossibile aprire il file.";
 
 char* copia_testo(const char* t) {
     if (t == nullptr) t = "";
@@ -31,15 +32,18 @@ char* copia_testo(const char* t) {
 namespace karvo {
 campo crea_campo() {
     campo griglia = new int*[lato_campo];
-    for (int i = 0; i < lato_campo; ++i) griglia[i] = new int[lato_campo];
     for (int i = 0; i < lato_campo; ++i)
-        for (int k = 0; k < lato_campo; ++k) griglia[i][k] = i * lato_campo + k;
+        griglia[i] = new int[lato_campo];
+    for (int i = 0; i < lato_campo; ++i)
+        for (int k = 0; k < lato_campo; ++k)
+            griglia[i][k] = i * lato_campo + k;
     return griglia;
 }
 
 void libera_campo(campo& griglia) {
     if (griglia == nullptr) return;
-    for (int i = 0; i < lato_campo; ++i) delete[] griglia[i];
+    for (int i = 0; i < lato_campo; ++i)
+        delete[] griglia[i];
     delete[] griglia;
     griglia = nullptr;
 }
@@ -72,23 +76,55 @@ human::human(int flag) {
         std::printf("errore costruttore");
 }
 
-int human::get_forza() { return forza; }
-int human::set_forza(int v) { return forza = v; }
-int human::get_costituzione() { return costituzione; }
-int human::set_costituzione(int v) { return costituzione = v; }
-int human::get_anni() { return anni; }
-void human::set_anni(int v) { anni = v; }
-int human::get_matricola() { return matricola; }
-int human::set_matricola(int a, int b) { return matricola = a + b; }
-int human::get_codice_barre() { return codice_barre; }
-void human::set_codice_barre(int v) { codice_barre = v; }
-char human::get_nome() { return nome != nullptr ? nome[0] : '\0'; }
-char* human::get_nome_vero() { return nomi[0]; }
-char* human::get_nome_reale() { return nome_reale; }
-void human::set_nome() { nome = copia_testo(nome_reale); }
-void human::set_nome_reale(const char* t) { nome_reale = copia_testo(t); }
+int human::get_forza() {
+    return forza;
+}
+int human::set_forza(int v) {
+    return forza = v;
+}
+int human::get_costituzione() {
+    return costituzione;
+}
+int human::set_costituzione(int v) {
+    return costituzione = v;
+}
+int human::get_anni() {
+    return anni;
+}
+void human::set_anni(int v) {
+    anni = v;
+}
+int human::get_matricola() {
+    return matricola;
+}
+int human::set_matricola(int a, int b) {
+    return matricola = a + b;
+}
+int human::get_codice_barre() {
+    return codice_barre;
+}
+void human::set_codice_barre(int v) {
+    codice_barre = v;
+}
+char human::get_nome() {
+    return nome != nullptr ? nome[0] : '\0';
+}
+char* human::get_nome_vero() {
+    return nomi[0];
+}
+char* human::get_nome_reale() {
+    return nome_reale;
+}
+void human::set_nome() {
+    nome = copia_testo(nome_reale);
+}
+void human::set_nome_reale(const char* t) {
+    nome_reale = copia_testo(t);
+}
 
-campo human::pos_generate() { return pos = karvo::crea_campo(); }
+campo human::pos_generate() {
+    return pos = karvo::crea_campo();
+}
 
 int human::destroy_pos_human() {
     karvo::libera_campo(pos);
@@ -102,7 +138,7 @@ void human::genera_umani_10() {
 
     std::cout << "codice 1-" << numero_righe << "\n";
     std::FILE* lettura = std::fopen(file_giocatori, "r");
-    if (lettura == nullptr) std::puts("impossibile aprire il file.");
+    if (lettura == nullptr) std::puts(messaggio_apertura);
     std::cout << "codice 2-" << numero_righe << "\n";
     if (lettura != nullptr) {
         char riga[100];
@@ -118,7 +154,6 @@ void human::genera_umani_10() {
     std::cout << "finale -" << numero_righe << "\n";
 
     std::ofstream scrittura(file_giocatori, std::ios::app);
-    if (!scrittura) std::puts("impossibile aprire il file.");
     for (int p = 0; p < 10; ++p) {
         human& g = nuovi[p];
         scrittura << g.forza << "|" << g.costituzione << "|" << g.anni << "|";
@@ -127,18 +162,21 @@ void human::genera_umani_10() {
         scrittura << g.set_matricola(numero_righe, p) << "|" << std::endl;
     }
     scrittura.close();
+    // New players that never reached the file must not pass in silence.
+    if (scrittura.fail()) std::puts(messaggio_apertura);
     numero_righe = 0;
 
-    std::cout << "forza" << nuovi[4].forza << "costituzione" << nuovi[5].costituzione << "anni" << nuovi[6].anni
-              << "\n";
-    std::cout << "forza" << nuovi[1].forza << "costituzione" << nuovi[2].costituzione << "anni" << nuovi[6].anni;
+    std::cout << "forza" << nuovi[4].forza << "costituzione" << nuovi[5].costituzione << "anni"
+              << nuovi[6].anni << "\n";
+    std::cout << "forza" << nuovi[1].forza << "costituzione" << nuovi[2].costituzione << "anni"
+              << nuovi[6].anni;
 }
 
 human* human::assegna_human(human* arr, int n) {
     contatore_letti = 1;
     std::FILE* f = std::fopen(file_giocatori, "r");
     if (f == nullptr) {
-        std::puts("impossibile aprire il file.");
+        std::puts(messaggio_apertura);
         return this;
     }
     riga_record riga;
@@ -181,14 +219,18 @@ human* human::assegna_human(human* arr, int n) {
 
 int human::salva_human(human* arr, int n) {
     std::ofstream f(file_salvataggio, std::ios::trunc);
-    if (!f) {
-        std::puts("impossibile aprire il file.");
-        return 1;
-    }
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n && f; ++i)
         f << arr[i].forza << "|" << arr[i].costituzione << "|" << arr[i].anni << "|" << arr[i].nomi[0] << "|"
           << arr[i].matricola << "|" << std::endl;
+    f.close();
+    // A save that did not reach the file is reported, not counted as done.
+    if (f.fail()) {
+        std::puts(messaggio_apertura);
+        return 0;
+    }
     return 1;
 }
 
-void copia_human(human a, human b) { b.set_forza(a.get_forza()); }
+void copia_human(human a, human b) {
+    b.set_forza(a.get_forza());
+}

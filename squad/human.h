@@ -5,7 +5,7 @@ using campo = int**;
 
 namespace karvo {
 constexpr int lato_campo = 500;
-campo crea_campo();             // allocated and filled
+campo crea_campo();                // allocated and filled
 void libera_campo(campo& griglia); // releases and nulls; nothing on a null grid
 } // namespace karvo
 
@@ -21,9 +21,9 @@ class human {
     int abilita_2 = 0;
     int anni = 0;
     int abilita_3 = 0;
-    char nomi[10][50] = {};
+    char nomi[10][50]; // both tables are copied whole by both constructors
     char* nome_reale = nullptr;
-    char cognomi[10][50] = {};
+    char cognomi[10][50];
     char* nome = nullptr;
     int x = 0;
     int y = 0;
@@ -53,7 +53,7 @@ class human {
 
     void genera_umani_10();
     human* assegna_human(human* arr, int n);
-    int salva_human(human* arr, int n);
+    int salva_human(human* arr, int n); // 1; 0 when the save file cannot be opened or written
 
   private:
     void inizializza();

@@ -38,14 +38,19 @@ std::string nuova_cartella() {
 }
 } // namespace
 
-std::string esito_sessione::file(const std::string& nome) const { return leggi(fs::path(cartella) / nome); }
-bool esito_sessione::esiste(const std::string& nome) const { return fs::exists(fs::path(cartella) / nome); }
+std::string esito_sessione::file(const std::string& nome) const {
+    return leggi(fs::path(cartella) / nome);
+}
+bool esito_sessione::esiste(const std::string& nome) const {
+    return fs::exists(fs::path(cartella) / nome);
+}
 
 esito_sessione esegui_karvo(const opzioni_sessione& o) {
     esito_sessione e;
     e.cartella = o.cartella.empty() ? nuova_cartella() : o.cartella;
     fs::path dir(e.cartella);
-    for (const auto& [nome, testo] : o.file) scrivi(dir / nome, testo);
+    for (const auto& [nome, testo] : o.file)
+        scrivi(dir / nome, testo);
     if (o.risorse) {
         for (const char* sotto : {"font", "grafica"})
             fs::copy(fs::path(KARVO_RUN_DIR) / sotto, dir / sotto,
@@ -62,9 +67,9 @@ esito_sessione esegui_karvo(const opzioni_sessione& o) {
         int in = open(ingresso.c_str(), O_RDONLY);
         int out = open(uscita.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int err = open(errori.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(err, 2);
+        // Never let the program read the test's own standard input or write into its output.
+        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+            _exit(126);
         if (!o.display) unsetenv("DISPLAY");
         setpgid(0, 0);
         if (o.orologio.empty()) {
@@ -100,7 +105,8 @@ esito_sessione esegui_karvo(const opzioni_sessione& o) {
 const std::string& testo_menu() {
     static const std::string menu =
         "inserisci numero\n1-Genera umani\n2-CARICA PARTIA (Riempi classi)\n3-MOVE\n4-SALVA\n5-ESCI\n"
-        "6-Alloca array G1 fuso con case7\n7-creo campo per la partita\n8- partita con opengl\n9- Sorteggio \n"
+        "6-Alloca array G1 fuso con case7\n7-creo campo per la partita\n8- partita con opengl\n9- Sorteggio "
+        "\n"
         "10- prove time/random \n11- crea squadre\n12- carica squadre\n13- assegna giocatore a squadra\n"
         "14- assegna codice calendario e crea array calendario\n15- partite in sequenza\n"
         "16- prova partita senza grafica\n17- concatena tutto\n18- grafica sfml \n19- test memoria\n"
@@ -111,7 +117,8 @@ const std::string& testo_menu() {
 
 int conta(const std::string& testo, const std::string& ago) {
     int n = 0;
-    for (std::size_t p = testo.find(ago); p != std::string::npos; p = testo.find(ago, p + ago.size())) ++n;
+    for (std::size_t p = testo.find(ago); p != std::string::npos; p = testo.find(ago, p + ago.size()))
+        ++n;
     return n;
 }
 

@@ -4,21 +4,21 @@
 
 // Runs the built karvo in a fresh temporary working folder with a scripted standard input.
 struct opzioni_sessione {
-    std::string ingresso;                      // standard input, whole
-    std::string orologio;                      // faketime clock ("2026-12-21 12:00:00"), empty for the real one
-    bool display = false;                      // keep DISPLAY (for window tests); removed otherwise
-    bool risorse = false;                      // copy font/ and grafica/ of the run folder in
-    std::map<std::string, std::string> file;   // files laid in the folder before the run
-    int secondi_massimi = 120;                 // killed after this
-    std::string cartella;                      // reuse this folder instead of a fresh one
+    std::string ingresso;                    // standard input, whole
+    std::string orologio;                    // faketime clock ("2026-12-21 12:00:00"), empty for the real one
+    bool display = false;                    // keep DISPLAY (for window tests); removed otherwise
+    bool risorse = false;                    // copy font/ and grafica/ of the run folder in
+    std::map<std::string, std::string> file; // files laid in the folder before the run
+    int secondi_massimi = 120;               // killed after this
+    std::string cartella;                    // reuse this folder instead of a fresh one
 };
 
 struct esito_sessione {
-    std::string uscita;    // standard output, byte for byte
-    std::string errori;    // standard error
-    int stato = -1;        // exit status; -1 when killed by a signal or the time bound
-    bool scaduto = false;  // the time bound ran out
-    std::string cartella;  // the working folder, kept for inspection
+    std::string uscita;   // standard output, byte for byte
+    std::string errori;   // standard error
+    int stato = -1;       // exit status; -1 when killed by a signal or the time bound
+    bool scaduto = false; // the time bound ran out
+    std::string cartella; // the working folder, kept for inspection
 
     std::string file(const std::string& nome) const; // a file of the working folder ("" if missing)
     bool esiste(const std::string& nome) const;

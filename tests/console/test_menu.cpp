@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 namespace {
 std::string menu_volte(int n) {
     std::string s;
-    for (int i = 0; i < n; ++i) s += testo_menu();
+    for (int i = 0; i < n; ++i)
+        s += testo_menu();
     return s;
 }
 } // namespace
@@ -29,8 +33,11 @@ TEST(Menu, FailedReadsEndTheLoop) {
     struct caso {
         const char* ingresso;
         int menu;
-    } casi[] = {{"parola\n", 1}, {"", 1}, {"\n\n  \n", 1}, {"6", 2}, {"6\n", 2}, {"99999999999\n", 1},
-                {"6 6 6", 4}};
+    } casi[] = {{"parola\n", 1},     {"", 1},
+                {"\n\n  \n", 1},     {"6", 2},
+                {"6\n", 2},          {"99999999999\n", 1},
+                {"2147483648\n", 1}, {"-2147483649\n", 1},
+                {"+\n", 1},          {"6 6 6", 4}};
     for (const auto& c : casi) {
         auto e = esegui_karvo(c.ingresso);
         EXPECT_EQ(e.stato, 0) << c.ingresso;
@@ -54,12 +61,17 @@ TEST(Menu, OptionFivePrintsFineGiocoAndReadsNothingMore) {
 }
 
 TEST(Menu, OptionNineteenShowsTheStartUpStrengthEveryRun) {
-    auto e1 = esegui_karvo("19\n0\n");
-    auto e2 = esegui_karvo("19\n0\n");
-    ASSERT_EQ(e1.stato, 0);
-    EXPECT_EQ(e1.uscita, e2.uscita);
-    std::string atteso = testo_menu() + "caricato su memoria\nprova ";
-    ASSERT_EQ(e1.uscita.compare(0, atteso.size(), atteso), 0);
+    // The first player's strength is the 8th number of the unseeded stream: `a` takes 7 before it.
+    std::srand(1);
+    for (int i = 0; i < 7; ++i)
+        std::rand();
+    std::string atteso = testo_menu() + "caricato su memoria\nprova " + std::to_string(std::rand() % 100) +
+                         "\n" + testo_menu();
+    for (int volta = 0; volta < 2; ++volta) {
+        auto e = esegui_karvo("19\n0\n");
+        ASSERT_EQ(e.stato, 0);
+        EXPECT_EQ(e.uscita, atteso);
+    }
 }
 
 TEST(Menu, OptionTenTwiceInOneSecondThrowsTheSameNumber) {
@@ -67,19 +79,17 @@ TEST(Menu, OptionTenTwiceInOneSecondThrowsTheSameNumber) {
     o.ingresso = "10\n10\n0\n";
     o.orologio = "2026-12-21 12:00:00";
     auto e = esegui_karvo(o);
+    // faketime reads the clock as local time; the die is the seed's first draw.
+    std::tm t{};
+    t.tm_year = 2026 - 1900;
+    t.tm_mon = 11;
+    t.tm_mday = 21;
+    t.tm_hour = 12;
+    t.tm_isdst = -1;
+    std::srand(static_cast<unsigned>(std::mktime(&t)));
+    const std::string tiro = "X " + std::to_string(std::rand() % 6 + 1) + "\n";
     ASSERT_EQ(e.stato, 0);
-    std::string m = testo_menu();
-    ASSERT_EQ(conta(e.uscita, m), 3);
-    std::size_t p1 = e.uscita.find("X ", m.size());
-    std::size_t p2 = e.uscita.find("X ", p1 + 1 + m.size());
-    ASSERT_NE(p1, std::string::npos);
-    ASSERT_NE(p2, std::string::npos);
-    std::string t1 = e.uscita.substr(p1, e.uscita.find('\n', p1) - p1);
-    std::string t2 = e.uscita.substr(p2, e.uscita.find('\n', p2) - p2);
-    EXPECT_EQ(t1, t2);
-    int v = std::stoi(t1.substr(2));
-    EXPECT_GE(v, 1);
-    EXPECT_LE(v, 6);
+    EXPECT_EQ(e.uscita, testo_menu() + tiro + testo_menu() + tiro + testo_menu());
 }
 
 TEST(Menu, SeveralOptionsOnOneLine) {

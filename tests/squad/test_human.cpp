@@ -1,0 +1,199 @@
+#include "human.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+// The seven values a new record takes from the stream, in draw order.
+struct estrazione {
+    int forza, abilita_1, costituzione, abilita_2, anni, abilita_3, riga_nome;
+};
+
+estrazione estrai() {
+    estrazione e;
+    e.forza = std::rand() % 100;
+    e.abilita_1 = std::rand() % 100;
+    e.costituzione = std::rand() % 100;
+    e.abilita_2 = std::rand() % 100;
+    e.anni = std::rand() % 20 + 20;
+    e.abilita_3 = std::rand() % 100;
+    e.riga_nome = std::rand() % 10;
+    return e;
+}
+
+void controlla(const human& h, const estrazione& e) {
+    EXPECT_EQ(h.forza, e.forza);
+    EXPECT_EQ(h.abilita_1, e.abilita_1);
+    EXPECT_EQ(h.costituzione, e.costituzione);
+    EXPECT_EQ(h.abilita_2, e.abilita_2);
+    EXPECT_EQ(h.anni, e.anni);
+    EXPECT_EQ(h.abilita_3, e.abilita_3);
+    EXPECT_EQ(h.nome_reale, h.nomi[e.riga_nome]);
+}
+
+std::vector<unsigned char> byte_di(const human& h) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&h);
+    return {p, p + sizeof h};
+}
+} // namespace
+
+TEST(Human, ConstructionSetsTheTablesAndTakesSevenDraws) {
+    std::srand(4242);
+    human primo;
+    human secondo;
+    int dopo = std::rand();
+
+    std::srand(4242);
+    estrazione e1 = estrai();
+    estrazione e2 = estrai();
+    EXPECT_EQ(std::rand(), dopo); // exactly fourteen draws, nothing more
+    controlla(primo, e1);
+    controlla(secondo, e2);
+
+    for (const human* h : {&primo, &secondo}) {
+        EXPECT_EQ(h->numero_nomi, 10);
+        EXPECT_EQ(h->x, 354);
+        EXPECT_EQ(h->y, 354);
+        EXPECT_EQ(h->matricola, 0);
+        EXPECT_EQ(h->contatore_letti, 0);
+        EXPECT_EQ(h->codice_barre, 0);
+        EXPECT_EQ(h->nome, nullptr);
+        EXPECT_EQ(h->pos, nullptr);
+        EXPECT_GE(h->forza, 0);
+        EXPECT_LE(h->forza, 99);
+        EXPECT_GE(h->anni, 20);
+        EXPECT_LE(h->anni, 39);
+    }
+    // Each record owns its tables: the same pools, at different addresses.
+    EXPECT_EQ(std::memcmp(primo.nomi, secondo.nomi, sizeof primo.nomi), 0);
+    EXPECT_EQ(std::memcmp(primo.cognomi, secondo.cognomi, sizeof primo.cognomi), 0);
+    primo.nomi[0][0] = 'X';
+    EXPECT_NE(secondo.nomi[0][0], 'X');
+}
+
+TEST(Human, PoolsAreTenPaddedWordsOfTheStatedLengths) {
+    human h;
+    for (int r = 0; r < 10; ++r) {
+        std::size_t nome = std::strlen(h.nomi[r]);
+        std::size_t cognome = std::strlen(h.cognomi[r]);
+        EXPECT_GT(nome, 0u);
+        EXPECT_LE(nome, 9u);
+        EXPECT_GT(cognome, 0u);
+        EXPECT_LE(cognome, 11u);
+        for (std::size_t k = nome; k < 50; ++k)
+            EXPECT_EQ(h.nomi[r][k], '\0') << r;
+        for (std::size_t k = cognome; k < 50; ++k)
+            EXPECT_EQ(h.cognomi[r][k], '\0') << r;
+        EXPECT_EQ(std::strchr(h.nomi[r], '|'), nullptr);
+    }
+}
+
+TEST(Human, FlagConstructorDrawsNothing) {
+    struct caso {
+        int flag;
+        const char* testo;
+    } casi[] = {{1, "ok"}, {0, "errore costruttore"}, {2, "errore costruttore"}};
+    for (const auto& c : casi) {
+        std::srand(7);
+        int atteso = std::rand();
+        std::srand(7);
+        testing::internal::CaptureStdout();
+        human h(c.flag);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.testo);
+        EXPECT_EQ(std::rand(), atteso);
+        EXPECT_EQ(h.nome_reale, nullptr);
+        EXPECT_EQ(h.forza, 0);
+        EXPECT_EQ(h.anni, 0);
+        EXPECT_EQ(h.abilita_3, 0);
+        EXPECT_EQ(h.numero_nomi, 10);
+        EXPECT_EQ(h.x, 354);
+        EXPECT_STREQ(h.get_nome_vero(), human().nomi[0]);
+    }
+}
+
+TEST(Human, Accessors) {
+    human h;
+    EXPECT_EQ(h.set_matricola(12, 3), 15);
+    EXPECT_EQ(h.get_matricola(), 15);
+    EXPECT_EQ(h.set_forza(40), 40);
+    EXPECT_EQ(h.get_forza(), 40);
+    EXPECT_EQ(h.set_costituzione(-3), -3);
+    EXPECT_EQ(h.get_costituzione(), -3);
+    h.set_anni(31);
+    EXPECT_EQ(h.get_anni(), 31);
+    h.set_codice_barre(77);
+    EXPECT_EQ(h.get_codice_barre(), 77);
+    EXPECT_EQ(h.get_nome_vero(), h.nomi[0]);
+    EXPECT_EQ(h.get_nome_reale(), h.nome_reale);
+}
+
+TEST(Human, NameCopiesAreTheirOwn) {
+    human h;
+    h.set_nome();
+    ASSERT_NE(h.nome, nullptr);
+    EXPECT_STREQ(h.nome, h.nome_reale);
+    EXPECT_NE(h.nome, h.nome_reale);
+    EXPECT_EQ(h.get_nome(), h.nome_reale[0]);
+
+    char testo[] = "Gigi";
+    h.set_nome_reale(testo);
+    testo[0] = 'X';
+    EXPECT_STREQ(h.get_nome_reale(), "Gigi");
+    EXPECT_NE(h.get_nome_reale(), testo);
+    h.set_nome();
+    EXPECT_STREQ(h.nome, "Gigi");
+    EXPECT_EQ(h.get_nome(), 'G');
+}
+
+TEST(Human, PositionGridHoldsEachCellNumber) {
+    human h;
+    campo g = h.pos_generate();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(h.pos, g);
+    EXPECT_EQ(g[0][0], 0);
+    EXPECT_EQ(g[0][499], 499);
+    EXPECT_EQ(g[1][0], 500);
+    EXPECT_EQ(g[354][120], 354 * 500 + 120);
+    EXPECT_EQ(g[499][499], 249999);
+
+    // A copy shares the grid of its source.
+    human copia = h;
+    EXPECT_EQ(copia.pos, g);
+    EXPECT_EQ(copia.nome_reale, h.nome_reale);
+
+    EXPECT_EQ(h.destroy_pos_human(), 0);
+    EXPECT_EQ(h.pos, nullptr);
+    // A new grid after a release.
+    h.pos_generate();
+    EXPECT_EQ(h.pos[499][0], 249500);
+    EXPECT_EQ(h.destroy_pos_human(), 0);
+    EXPECT_EQ(h.pos, nullptr);
+}
+
+TEST(Human, SharedGridHelpers) {
+    campo g = karvo::crea_campo();
+    ASSERT_NE(g, nullptr);
+    for (int x : {0, 1, 250, 499})
+        for (int y : {0, 7, 499})
+            EXPECT_EQ(g[x][y], x * karvo::lato_campo + y);
+    karvo::libera_campo(g);
+    EXPECT_EQ(g, nullptr);
+    karvo::libera_campo(g); // nothing on a null grid
+    EXPECT_EQ(g, nullptr);
+}
+
+TEST(Human, CopiaHumanChangesNeitherRecord) {
+    human a;
+    human b;
+    a.set_forza(11);
+    b.set_forza(22);
+    auto prima_a = byte_di(a);
+    auto prima_b = byte_di(b);
+    copia_human(a, b);
+    EXPECT_EQ(byte_di(a), prima_a);
+    EXPECT_EQ(byte_di(b), prima_b);
+}
