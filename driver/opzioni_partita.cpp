@@ -1,8 +1,55 @@
 #include "Karvo.h"
 #include "opzioni.h"
 
-void opzione_3(int&) {}
-void opzione_7() {}
-void opzione_16() {}
-void opzione_22() {}
-void opzione_24() {}
+#include <cstdio>
+
+// Ten match steps; the rounds run all ten whether or not the ball was reached.
+void opzione_3(int& round) {
+    std::puts("vecchio move");
+    round = 0;
+    std::FILE* file_partita = std::fopen("partita", "w");
+    if (file_partita == nullptr) std::puts("impossibile aprire il file.");
+    std::printf("INIZIO ROUND %d \n", round + 1);
+    while (round != 10) {
+        std::printf("INIZIO ROUND %d \n", round + 1);
+        passo_partita_G1(partita, giocatore);
+        std::printf("posizione giocatore finale X %d", giocatore[0].x);
+        std::printf("posizione giocatore finale Y %d", giocatore[0].y);
+        ++round;
+        std::printf("FINE ROUND %d \n", round);
+    }
+    if (file_partita != nullptr) std::fclose(file_partita);
+}
+
+void opzione_7() {
+    partita.ball_generate();
+    giocatore[0].pos_generate();
+    giocatore[2].pos_generate();
+}
+
+// A thousand chases, each run to possession; all but the first start at (400, 0).
+void opzione_16() {
+    giocatore[0].pos_generate();
+    for (int i = 0; i < 1000; ++i) {
+        while (!partita.possesso_palla_G1()) {
+            passo_partita_G1(partita, giocatore);
+            std::printf("Coordinate x%i, y%i", partita.get_G1_x(), partita.get_G1_y());
+        }
+        giocatore[0].x = 400;
+        giocatore[0].y = 0;
+        partita.set_possesso_G1(false);
+    }
+    giocatore[0].destroy_pos_human();
+}
+
+void opzione_22() {
+    partita.pos_generate_G1();
+    for (int i = 0; i < 500; ++i)
+        std::printf("matrice x %i\n", partita.get_pos_G1(i, 0));
+    partita.destroy_pos_G1();
+}
+
+void opzione_24() {
+    partita.ball_generate();
+    partita.destroy_ball();
+}
