@@ -83,7 +83,11 @@ xvfb::~xvfb() {
     }
 }
 
-processo_karvo::processo_karvo(const std::string& display, const opzioni_sessione& o) {
+processo_karvo::processo_karvo(const std::string& display, const opzioni_sessione& o)
+    : processo_karvo(display, o, KARVO_BIN) {}
+
+processo_karvo::processo_karvo(const std::string& display, const opzioni_sessione& o,
+                               const std::string& programma) {
     cartella_ = o.cartella.empty() ? nuova_cartella() : o.cartella;
     fs::path dir(cartella_);
     for (const auto& [nome, testo] : o.file) {
@@ -112,10 +116,11 @@ processo_karvo::processo_karvo(const std::string& display, const opzioni_session
         else
             setenv("DISPLAY", display.c_str(), 1);
         setpgid(0, 0);
+        const char* bin = programma.c_str();
         if (o.orologio.empty())
-            execl(KARVO_BIN, KARVO_BIN, static_cast<char*>(nullptr));
+            execl(bin, bin, static_cast<char*>(nullptr));
         else
-            execlp("faketime", "faketime", "-f", o.orologio.c_str(), KARVO_BIN, static_cast<char*>(nullptr));
+            execlp("faketime", "faketime", "-f", o.orologio.c_str(), bin, static_cast<char*>(nullptr));
         _exit(127);
     }
     close(tubo[0]);
@@ -263,8 +268,9 @@ void chiudi_finestra(const std::string& display, unsigned long finestra) {
 
 immagine cattura(const std::string& display, unsigned long finestra) {
     immagine im;
-    std::string ppm = comando_x(display, "import -silent -window " + std::to_string(finestra) + " ppm:-");
-    // P6 <w> <h> <max>\n<data>
+    std::string ppm =
+        comando_x(display, "import -silent -window " + std::to_string(finestra) + " -depth 8 ppm:-");
+    // P6 <w> <h> <max>\n<data>; without -depth 8 import writes 16 bits a channel on a 24-bit server.
     std::istringstream s(ppm);
     std::string magia;
     int massimo = 0;

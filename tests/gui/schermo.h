@@ -27,6 +27,8 @@ class xvfb {
 class processo_karvo {
   public:
     processo_karvo(const std::string& display, const opzioni_sessione& opzioni);
+    // The same with another program of the build (a test helper) in place of karvo.
+    processo_karvo(const std::string& display, const opzioni_sessione& opzioni, const std::string& programma);
     ~processo_karvo();
     processo_karvo(const processo_karvo&) = delete;
     processo_karvo& operator=(const processo_karvo&) = delete;
