@@ -26,14 +26,6 @@ const char* testo(const char* t) {
     return t != nullptr ? t : "";
 }
 
-char* copia_testo(const char* t) {
-    t = testo(t);
-    std::size_t n = std::strlen(t) + 1;
-    char* copia = static_cast<char*>(std::malloc(n));
-    if (copia == nullptr) std::abort();
-    std::memcpy(copia, t, n);
-    return copia;
-}
 } // namespace
 
 Team::Team() {
@@ -48,22 +40,22 @@ char* Team::genera_nome_secondo() {
     return nome_reale_secondo = nomi_secondi[rand() % 10];
 }
 void Team::set_nome() {
-    nome = copia_testo(nome_reale);
+    nome = karvo::copia_testo(nome_reale);
 }
 void Team::set_nome_secondo() {
-    nome_secondo = copia_testo(nome_reale_secondo);
+    nome_secondo = karvo::copia_testo(nome_reale_secondo);
 }
 void Team::set_nome_reale(const char* t) {
-    nome_reale = copia_testo(t);
+    nome_reale = karvo::copia_testo(t);
 }
 void Team::set_nome_reale_secondo(const char* t) {
-    nome_reale_secondo = copia_testo(t);
+    nome_reale_secondo = karvo::copia_testo(t);
 }
 void Team::set_nome_pubblico(const char* t) {
-    nome = copia_testo(t);
+    nome = karvo::copia_testo(t);
 }
 void Team::set_nome_pubblico_secondo(const char* t) {
-    nome_secondo = copia_testo(t);
+    nome_secondo = karvo::copia_testo(t);
 }
 
 char* Team::nome_completo_puntatore() {

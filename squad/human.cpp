@@ -19,6 +19,9 @@ const char* const file_giocatori = "C:lista.txt";
 const char* const file_salvataggio = "C:salva.txt";
 const char* const messaggio_apertura = "impossibile aprire il file.";
 
+} // namespace
+
+namespace karvo {
 char* copia_testo(const char* t) {
     if (t == nullptr) t = "";
     std::size_t n = std::strlen(t) + 1;
@@ -27,9 +30,7 @@ char* copia_testo(const char* t) {
     std::memcpy(copia, t, n);
     return copia;
 }
-} // namespace
 
-namespace karvo {
 campo crea_campo() {
     campo griglia = new int*[lato_campo];
     for (int i = 0; i < lato_campo; ++i)
@@ -116,10 +117,10 @@ char* human::get_nome_reale() {
     return nome_reale;
 }
 void human::set_nome() {
-    nome = copia_testo(nome_reale);
+    nome = karvo::copia_testo(nome_reale);
 }
 void human::set_nome_reale(const char* t) {
-    nome_reale = copia_testo(t);
+    nome_reale = karvo::copia_testo(t);
 }
 
 campo human::pos_generate() {

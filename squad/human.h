@@ -7,6 +7,8 @@ namespace karvo {
 constexpr int lato_campo = 500;
 campo crea_campo();                // allocated and filled
 void libera_campo(campo& griglia); // releases and nulls; nothing on a null grid
+// A heap copy of t (of "" for a null t); name texts are never released.
+char* copia_testo(const char* t);
 } // namespace karvo
 
 class human {
