@@ -1,0 +1,62 @@
+// The clock probe on a fixed clock: it runs for ever, so it runs in a child that the clock itself ends.
+#include "grafica_SFML_test.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+std::clock_t prossimo = 0;
+std::clock_t fine = 0;
+
+// One tick a read; past the end it stops the child with what the probe printed.
+std::clock_t orologio_che_finisce() {
+    if (prossimo > fine) {
+        std::fflush(stdout);
+        _exit(0);
+    }
+    return prossimo++;
+}
+
+std::string uscita_sonda(std::clock_t inizio, std::clock_t ultimo) {
+    int tubo[2];
+    if (pipe(tubo) != 0) return "";
+    pid_t figlio = fork();
+    if (figlio == 0) {
+        close(tubo[0]);
+        dup2(tubo[1], 1);
+        prossimo = inizio;
+        fine = ultimo;
+        karvo::orologio_processore = orologio_che_finisce;
+        tempo();
+    }
+    close(tubo[1]);
+    std::string testo;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(tubo[0], buf, sizeof buf)) > 0)
+        testo.append(buf, static_cast<std::size_t>(n));
+    close(tubo[0]);
+    int stato = 0;
+    waitpid(figlio, &stato, 0);
+    return testo;
+}
+} // namespace
+
+TEST(SondaOrologio, PrintsOnceTheMarkIsPassedByAHundredThenEveryTwoHundred) {
+    struct caso {
+        std::clock_t inizio, ultimo;
+        const char* atteso;
+    } casi[] = {
+        {0, 99, ""},
+        {0, 100, "\ntest : 100 secondi\n"},
+        {0, 299, "\ntest : 100 secondi\n"},
+        {0, 700, "\ntest : 100 secondi\n\ntest : 300 secondi\n\ntest : 500 secondi\n\ntest : 700 secondi\n"},
+        {123456, 123856, "\ntest : 123556 secondi\n\ntest : 123756 secondi\n"},
+    };
+    for (const caso& c : casi)
+        EXPECT_EQ(uscita_sonda(c.inizio, c.ultimo), c.atteso) << c.inizio << ".." << c.ultimo;
+}

@@ -1,0 +1,173 @@
+// Option 8 under a private X server: the GLUT view's points, its keys and its ways back to the menu.
+#include "schermo.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+using pixel = std::pair<int, int>; // window column, row (downwards)
+
+const std::string fine_menu = "25- test velocit\xE0\n";
+
+std::set<pixel> bianchi(const immagine& im) {
+    std::set<pixel> s;
+    for (int y = 0; y < im.altezza; ++y)
+        for (int x = 0; x < im.larghezza; ++x)
+            if (im.pixel(x, y) == immagine::colore{255, 255, 255}) s.insert({x, y});
+    return s;
+}
+
+// The window's white pixels once there are at least quanti, or the last ones seen after a few seconds.
+std::set<pixel> attendi_bianchi(const std::string& d, unsigned long w, std::size_t quanti) {
+    std::set<pixel> visti;
+    for (int i = 0; i < 50; ++i) {
+        visti = bianchi(cattura(d, w));
+        if (visti.size() >= quanti) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return visti;
+}
+
+// A point of size 1 at GL (x, y) lights the pixel whose lower-left corner it is.
+pixel punto_1(int x, int y) {
+    return {x, 499 - y};
+}
+// A point of size 4 lights the 4 x 4 square around it.
+std::set<pixel> punto_4(int x, int y) {
+    std::set<pixel> s;
+    for (int i = -2; i < 2; ++i)
+        for (int k = -2; k < 2; ++k)
+            s.insert({x + i, 500 - y + k});
+    return s;
+}
+
+// The positions that the match steps reported, in order ("x y POSIZIONE giocatore 1 fine turno").
+std::vector<pixel> posizioni(const std::string& uscita) {
+    std::vector<pixel> v;
+    const std::string ago = " POSIZIONE giocatore 1 fine turno";
+    for (std::size_t p = uscita.find(ago); p != std::string::npos; p = uscita.find(ago, p + 1)) {
+        std::size_t inizio = uscita.rfind('\n', p);
+        inizio = inizio == std::string::npos ? 0 : inizio + 1;
+        int x = 0, y = 0;
+        if (std::sscanf(uscita.c_str() + inizio, "%d %d", &x, &y) == 2) v.push_back({x, y});
+    }
+    return v;
+}
+
+class VistaGlut : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(x.pronto()); }
+    // The view's window, once it is up where the view places it.
+    unsigned long apri(processo_karvo& k) {
+        unsigned long w = attendi_finestra(x.display(), "Karvo", 30000);
+        EXPECT_NE(w, 0u) << k.uscita();
+        return w;
+    }
+    xvfb x;
+};
+} // namespace
+
+TEST_F(VistaGlut, PointsFromMouseAndKeysThenEReturnsAndTheViewOpensAgain) {
+    opzioni_sessione o;
+    o.ingresso = "7\n8\n";
+    processo_karvo k(x.display(), o);
+    const std::string& d = x.display();
+    unsigned long w = apri(k);
+    ASSERT_NE(w, 0u);
+    geometria g = geometria_finestra(d, w);
+    EXPECT_EQ(g.x, 40);
+    EXPECT_EQ(g.y, 40);
+    EXPECT_EQ(g.larghezza, 500);
+    EXPECT_EQ(g.altezza, 500);
+
+    // Left press at (250, 100): GL (250, 400). Right and middle presses draw nothing.
+    std::set<pixel> atteso = {punto_1(250, 400)};
+    clic(d, w, 250, 100, 1);
+    clic(d, w, 100, 300, 3);
+    clic(d, w, 300, 300, 2);
+    EXPECT_EQ(attendi_bianchi(d, w, 1), atteso);
+    EXPECT_TRUE(finestra_esiste(d, w));
+
+    // Space: one step of each kind, then two size-4 points; 'p' the ball at (0, 0), size 1 again.
+    premi_tasto(d, w, "space");
+    std::set<pixel> dopo_spazio = attendi_bianchi(d, w, 33);
+    premi_tasto(d, w, "p");
+    std::set<pixel> dopo_p = attendi_bianchi(d, w, 34);
+    for (const char* altro : {"P", "E", "Return", "q"})
+        premi_tasto(d, w, altro);
+    std::set<pixel> dopo_altri = bianchi(cattura(d, w));
+
+    premi_tasto(d, w, "e");
+    ASSERT_TRUE(k.attendi_testo(fine_menu, 20000, 3)) << k.uscita();
+    std::string uscita = k.uscita();
+    ASSERT_EQ(uscita.rfind(testo_menu() + testo_menu(), 0), 0u);
+    EXPECT_NE(uscita.find("posizione giocatore finale X "), std::string::npos);
+
+    // Option 8's two steps, then the space bar's two: element 0 followed the third.
+    std::vector<pixel> pos = posizioni(uscita);
+    ASSERT_EQ(pos.size(), 4u) << uscita;
+    std::set<pixel> con_spazio = atteso;
+    for (const pixel& p : punto_4(pos[2].first, pos[2].second))
+        con_spazio.insert(p);
+    for (const pixel& p : punto_4(40, 70))
+        con_spazio.insert(p);
+    EXPECT_EQ(dopo_spazio, con_spazio);
+    con_spazio.insert(punto_1(0, 0));
+    EXPECT_EQ(dopo_p, con_spazio);
+    EXPECT_EQ(dopo_altri, con_spazio);
+
+    // A second opening: a new window, back at GL's point size 1.
+    k.scrivi("8\n");
+    unsigned long w2 = apri(k);
+    ASSERT_NE(w2, 0u);
+    clic(d, w2, 10, 10, 1);
+    std::set<pixel> nuovo = {punto_1(10, 490)};
+    EXPECT_EQ(attendi_bianchi(d, w2, 1), nuovo);
+    premi_tasto(d, w2, "e");
+    ASSERT_TRUE(k.attendi_testo(fine_menu, 20000, 4)) << k.uscita();
+    k.scrivi("0\n");
+    ASSERT_TRUE(k.attendi_fine(20000));
+    EXPECT_EQ(k.stato(), 0);
+}
+
+TEST_F(VistaGlut, BeforeTheGridsExistTheStepsStillRun) {
+    opzioni_sessione o;
+    o.ingresso = "8\n";
+    processo_karvo k(x.display(), o);
+    unsigned long w = apri(k);
+    ASSERT_NE(w, 0u);
+    premi_tasto(x.display(), w, "space");
+    premi_tasto(x.display(), w, "e");
+    ASSERT_TRUE(k.attendi_testo(fine_menu, 20000, 2)) << k.uscita();
+    k.scrivi("0\n");
+    ASSERT_TRUE(k.attendi_fine(20000));
+    EXPECT_EQ(k.stato(), 0);
+    EXPECT_EQ(posizioni(k.uscita()).size(), 4u) << k.uscita();
+}
+
+// A close through the window system returns to the menu only after a right press.
+TEST_F(VistaGlut, WindowCloseEndsTheProcessUnlessARightPressCameFirst) {
+    for (bool destro : {true, false}) {
+        opzioni_sessione o;
+        o.ingresso = "7\n8\n";
+        processo_karvo k(x.display(), o);
+        unsigned long w = apri(k);
+        ASSERT_NE(w, 0u);
+        if (destro) clic(x.display(), w, 200, 200, 3);
+        chiudi_finestra(x.display(), w);
+        if (destro) {
+            ASSERT_TRUE(k.attendi_testo(fine_menu, 20000, 3)) << k.uscita();
+            k.scrivi("0\n");
+        }
+        ASSERT_TRUE(k.attendi_fine(20000)) << destro;
+        EXPECT_EQ(k.stato(), 0);
+        EXPECT_EQ(conta(k.uscita(), fine_menu), destro ? 3 : 2);
+    }
+}
