@@ -1,0 +1,407 @@
+#pragma once
+// The per-slot rules of the fixture draw. The tables are written in the rule notation itself
+// ("A(G2) or =c or T or P or P(G1, G2)") and compiled into a schema at build time, so a cell that
+// does not parse, a slot given twice or left out, or a check of a matchday not yet drawn stops the
+// build instead of changing fixture lists.
+#include <cstddef>
+#include <cstdint>
+
+namespace karvo::regole {
+
+constexpr int max_squadre = 20;
+constexpr int max_coppie = max_squadre / 2;
+constexpr int max_slot = 2 * max_coppie;
+constexpr int max_giornate_andata = max_squadre - 1;
+constexpr int max_giornate = 2 * max_giornate_andata;
+constexpr int max_condizioni = 8;
+
+enum class tipo : std::uint8_t {
+    T,           // v is a team of pairs 1 to k-1 of the matchday being drawn
+    uguale_casa, // =c: v equals the home slot of the same pair
+    P,           // pair k equals one of pairs 1 to k-1 of the matchday being drawn
+    P_giornate,  // P(Gx, ...): pair k equals one of pairs 1 to P of the listed matchdays
+    D,           // D(Ga..Gb): pair k equals one of pairs 1 to 10 of the listed matchdays
+    H,           // v is a home team of the listed matchday
+    A,           // v is an away team of the listed matchday
+    non_H,       // !H(Gx)
+    non_A,       // !A(Gx)
+    T_coppie,    // T(Gx pa..pb): v is a team of pairs a to b of Gx
+};
+
+struct condizione {
+    tipo t = tipo::T;
+    std::uint32_t giornate = 0; // bit m-1 stands for Gm
+    int coppia_da = 0, coppia_a = 0;
+};
+
+struct regola {
+    condizione c[max_condizioni] = {};
+    int numero = 0;
+};
+
+// A rule folded for the draw's inner loop, so that a slot's rejected values come from a few table
+// reads with no branches: matchday sets become indexes into tables whose entry 0 is empty, and
+// conditions of one kind merge where their union is the answer over the union of their matchdays.
+// What does not fold (!H and !A over several matchdays, T(Gx pa..pb), ...) stays in resto.
+struct piano {
+    std::uint32_t squadre = 0;                                 // all ones for T
+    std::uint32_t uguale_casa = 0;                             // all ones for =c
+    std::uint32_t coppie = 0;                                  // all ones for P
+    int fino_coppie = 0;                                       // P(G1, ..., Gb): b
+    int fino_tutte = 0;                                        // D(G1..Gb): b
+    int casa = 0, trasferta = 0;                               // H(Gx), A(Gx): x
+    int non_casa = 0, non_trasferta = 0;                       // !H(Gx), !A(Gx): x
+    std::uint32_t porta_non_casa = 0, porta_non_trasferta = 0; // all ones when used
+    condizione resto[max_condizioni] = {};
+    int numero_resto = 0;
+};
+
+struct slot {
+    regola r = {};
+    piano veloce = {};
+    int limite = 0;                          // attempts, the last of which is abandoned; 0 for none
+    int ripresa = 0;                         // matchday the draw restarts at when the limit is reached
+    const char* traccia_tentativo = nullptr; // printed at every attempt, the abandoned one included
+    const char* traccia_accettato = nullptr; // printed once the slot accepts its value
+    bool scritto = false;
+};
+
+struct schema {
+    int squadre = 0;
+    bool guardia = false; // repeat guard against the last guarded first leg
+    slot s[max_giornate_andata][max_slot] = {};
+    const char* formato[max_giornate][max_coppie] = {};
+    const char* coda = nullptr; // printed after the listing
+};
+
+// The schema for a team count, or null where no draw is built for it.
+const schema* schema_per(int numero_squadre);
+
+// Rows of the tables as written.
+struct riga {
+    int giornata;
+    const char* slot;
+    const char* regola;
+    int limite;
+    int ripresa;
+};
+struct riga_sedi { // one rule for every home slot of the matchday, one for every away slot
+    int giornata;
+    const char* casa;
+    const char* fuori;
+};
+struct riga_limite {
+    int giornata;
+    const char* slot;
+    int limite;
+    int ripresa;
+};
+enum class quando { tentativo, accettato };
+struct riga_traccia {
+    int giornata;
+    const char* slot;
+    quando q;
+    const char* testo;
+};
+struct riga_formato {
+    int giornata;
+    int coppia_da, coppia_a;
+    const char* formato;
+};
+
+// Compile-time reading of the notation. A malformed text throws, which fails the constant evaluation.
+namespace lettura {
+
+struct lettore {
+    const char* p;
+
+    constexpr bool fine() const { return *p == '\0'; }
+    constexpr bool prendi(const char* parola) {
+        const char* q = p;
+        for (; *parola; ++parola, ++q)
+            if (*q != *parola) return false;
+        p = q;
+        return true;
+    }
+    constexpr void esigi(const char* parola) {
+        if (!prendi(parola)) throw "testo di regola non valido";
+    }
+    constexpr int numero() {
+        if (*p < '0' || *p > '9') throw "numero mancante";
+        int n = 0;
+        while (*p >= '0' && *p <= '9')
+            n = n * 10 + (*p++ - '0');
+        return n;
+    }
+};
+
+// "G1", "G1, G2", "G1..G4" (inside the parentheses)
+constexpr std::uint32_t giornate(lettore& l) {
+    std::uint32_t m = 0;
+    do {
+        l.esigi("G");
+        int da = l.numero(), a = da;
+        if (l.prendi("..")) {
+            l.esigi("G");
+            a = l.numero();
+        }
+        if (da < 1 || a < da || a > max_giornate_andata) throw "giornate fuori campo";
+        for (int g = da; g <= a; ++g)
+            m |= std::uint32_t(1) << (g - 1);
+    } while (l.prendi(", "));
+    return m;
+}
+
+constexpr condizione una(lettore& l) {
+    condizione c;
+    if (l.prendi("=c")) {
+        c.t = tipo::uguale_casa;
+    } else if (l.prendi("!H(")) {
+        c.t = tipo::non_H;
+        c.giornate = giornate(l);
+        l.esigi(")");
+    } else if (l.prendi("!A(")) {
+        c.t = tipo::non_A;
+        c.giornate = giornate(l);
+        l.esigi(")");
+    } else if (l.prendi("H(")) {
+        c.t = tipo::H;
+        c.giornate = giornate(l);
+        l.esigi(")");
+    } else if (l.prendi("A(")) {
+        c.t = tipo::A;
+        c.giornate = giornate(l);
+        l.esigi(")");
+    } else if (l.prendi("D(")) {
+        c.t = tipo::D;
+        c.giornate = giornate(l);
+        l.esigi(")");
+    } else if (l.prendi("P(")) {
+        c.t = tipo::P_giornate;
+        c.giornate = giornate(l);
+        l.esigi(")");
+    } else if (l.prendi("P")) {
+        c.t = tipo::P;
+    } else if (l.prendi("T(G")) {
+        c.t = tipo::T_coppie;
+        int g = l.numero();
+        if (g < 1 || g > max_giornate_andata) throw "giornata fuori campo";
+        c.giornate = std::uint32_t(1) << (g - 1);
+        l.esigi(" p");
+        c.coppia_da = l.numero();
+        l.esigi("..p");
+        c.coppia_a = l.numero();
+        l.esigi(")");
+        if (c.coppia_da < 1 || c.coppia_a < c.coppia_da || c.coppia_a > max_coppie)
+            throw "coppie fuori campo";
+    } else if (l.prendi("T")) {
+        c.t = tipo::T;
+    } else {
+        throw "condizione sconosciuta";
+    }
+    return c;
+}
+
+// "never" is the rule of a slot that takes the first value drawn.
+constexpr regola leggi_regola(const char* testo) {
+    regola r;
+    lettore l{testo};
+    if (l.prendi("never")) {
+        if (!l.fine()) throw "testo dopo never";
+        return r;
+    }
+    do {
+        if (r.numero == max_condizioni) throw "troppe condizioni";
+        r.c[r.numero++] = una(l);
+    } while (l.prendi(" or "));
+    if (!l.fine()) throw "testo di regola non valido";
+    return r;
+}
+
+// Calls f(index) for every slot of "p2c, p3c, p4c": index 2(k-1) for pkc, 2(k-1)+1 for pkf.
+template <class F> constexpr void per_slot(const char* testo, F&& f) {
+    lettore l{testo};
+    do {
+        l.esigi("p");
+        int k = l.numero();
+        if (k < 1 || k > max_coppie) throw "coppia fuori campo";
+        if (l.prendi("c"))
+            f(2 * (k - 1));
+        else if (l.prendi("f"))
+            f(2 * (k - 1) + 1);
+        else
+            throw "slot senza c o f";
+    } while (l.prendi(", "));
+    if (!l.fine()) throw "testo di slot non valido";
+}
+
+} // namespace lettura
+
+constexpr slot& slot_di(schema& s, int giornata, int indice) {
+    if (giornata < 2 || giornata > s.squadre - 1 || indice >= s.squadre) throw "slot fuori dal girone";
+    return s.s[giornata - 1][indice];
+}
+
+constexpr void metti_regola(schema& s, int giornata, int indice, const char* testo) {
+    slot& x = slot_di(s, giornata, indice);
+    if (x.scritto) throw "slot con due regole";
+    x.r = lettura::leggi_regola(testo);
+    x.scritto = true;
+}
+
+constexpr void metti_limite(schema& s, int giornata, int indice, int limite, int ripresa) {
+    slot& x = slot_di(s, giornata, indice);
+    if (x.limite != 0) throw "slot con due limiti";
+    if (limite < 1 || ripresa < 1 || ripresa > giornata) throw "ripresa fuori campo";
+    x.limite = limite;
+    x.ripresa = ripresa;
+}
+
+template <std::size_t n> constexpr void applica(schema& s, const riga (&righe)[n]) {
+    for (const riga& r : righe) {
+        lettura::per_slot(r.slot, [&](int i) {
+            metti_regola(s, r.giornata, i, r.regola);
+            if (r.limite != 0) metti_limite(s, r.giornata, i, r.limite, r.ripresa);
+        });
+    }
+}
+
+template <std::size_t n> constexpr void applica(schema& s, const riga_sedi (&righe)[n]) {
+    for (const riga_sedi& r : righe) {
+        for (int k = 0; k < s.squadre / 2; ++k) {
+            metti_regola(s, r.giornata, 2 * k, r.casa);
+            metti_regola(s, r.giornata, 2 * k + 1, r.fuori);
+        }
+    }
+}
+
+template <std::size_t n> constexpr void applica(schema& s, const riga_limite (&righe)[n]) {
+    for (const riga_limite& r : righe)
+        lettura::per_slot(r.slot, [&](int i) { metti_limite(s, r.giornata, i, r.limite, r.ripresa); });
+}
+
+template <std::size_t n> constexpr void applica(schema& s, const riga_traccia (&righe)[n]) {
+    for (const riga_traccia& r : righe) {
+        lettura::per_slot(r.slot, [&](int i) {
+            slot& x = slot_di(s, r.giornata, i);
+            const char*& t = r.q == quando::tentativo ? x.traccia_tentativo : x.traccia_accettato;
+            if (t != nullptr) throw "slot con due tracce";
+            t = r.testo;
+        });
+    }
+}
+
+template <std::size_t n> constexpr void applica(schema& s, const riga_formato (&righe)[n]) {
+    for (const riga_formato& r : righe) {
+        if (r.giornata < 1 || r.giornata > 2 * (s.squadre - 1) || r.coppia_da < 1 ||
+            r.coppia_a > s.squadre / 2 || r.coppia_a < r.coppia_da)
+            throw "formato fuori campo";
+        for (int k = r.coppia_da; k <= r.coppia_a; ++k) {
+            if (s.formato[r.giornata - 1][k - 1] != nullptr) throw "coppia con due formati";
+            s.formato[r.giornata - 1][k - 1] = r.formato;
+        }
+    }
+}
+
+constexpr int prefisso(std::uint32_t giornate) {
+    int b = 0;
+    while (giornate >> b & 1)
+        ++b;
+    return (giornate >> b) == 0 ? b : 0;
+}
+
+constexpr int sola(std::uint32_t giornate) {
+    for (int g = 1; g <= max_giornate_andata; ++g)
+        if (giornate == std::uint32_t(1) << (g - 1)) return g;
+    return 0;
+}
+
+constexpr piano piega(const regola& r) {
+    piano x;
+    std::uint32_t coppie = 0, tutte = 0, casa = 0, trasferta = 0;
+    for (int i = 0; i < r.numero; ++i) {
+        const condizione& c = r.c[i];
+        switch (c.t) {
+        case tipo::T:
+            x.squadre = ~std::uint32_t(0);
+            break;
+        case tipo::uguale_casa:
+            x.uguale_casa = ~std::uint32_t(0);
+            break;
+        case tipo::P:
+            x.coppie = ~std::uint32_t(0);
+            break;
+        case tipo::P_giornate:
+            coppie |= c.giornate;
+            break;
+        case tipo::D:
+            tutte |= c.giornate;
+            break;
+        case tipo::H:
+            casa |= c.giornate;
+            break;
+        case tipo::A:
+            trasferta |= c.giornate;
+            break;
+        case tipo::non_H:
+            if (x.non_casa == 0 && sola(c.giornate) != 0) {
+                x.non_casa = sola(c.giornate);
+                x.porta_non_casa = ~std::uint32_t(0);
+            } else {
+                x.resto[x.numero_resto++] = c;
+            }
+            break;
+        case tipo::non_A:
+            if (x.non_trasferta == 0 && sola(c.giornate) != 0) {
+                x.non_trasferta = sola(c.giornate);
+                x.porta_non_trasferta = ~std::uint32_t(0);
+            } else {
+                x.resto[x.numero_resto++] = c;
+            }
+            break;
+        default:
+            x.resto[x.numero_resto++] = c;
+            break;
+        }
+    }
+    // Sets that do not fold into one index are kept as conditions of their own.
+    auto piega_insieme = [&](std::uint32_t giornate, int indice, tipo t) {
+        if (giornate == 0 || indice != 0) return indice;
+        condizione c;
+        c.t = t;
+        c.giornate = giornate;
+        x.resto[x.numero_resto++] = c;
+        return 0;
+    };
+    x.fino_coppie = piega_insieme(coppie, prefisso(coppie), tipo::P_giornate);
+    x.fino_tutte = piega_insieme(tutte, prefisso(tutte), tipo::D);
+    x.casa = piega_insieme(casa, sola(casa), tipo::H);
+    x.trasferta = piega_insieme(trasferta, sola(trasferta), tipo::A);
+    return x;
+}
+
+// Every slot of matchdays 2 to N-1 has exactly one rule, reads only matchdays drawn before it, and
+// compares with its home slot only from an away slot; every printed pair has a format.
+constexpr void verifica(schema& s) {
+    const int coppie = s.squadre / 2;
+    for (int g = 2; g <= s.squadre - 1; ++g) {
+        for (int i = 0; i < s.squadre; ++i) {
+            slot& x = s.s[g - 1][i];
+            if (!x.scritto) throw "slot senza regola";
+            x.veloce = piega(x.r);
+            for (int j = 0; j < x.r.numero; ++j) {
+                const condizione& c = x.r.c[j];
+                if (c.giornate >> (g - 1) != 0) throw "regola che legge una giornata non ancora estratta";
+                if (c.t == tipo::uguale_casa && i % 2 == 0) throw "=c su uno slot di casa";
+                if ((c.t == tipo::P || c.t == tipo::P_giornate || c.t == tipo::D) && i % 2 == 0)
+                    throw "confronto di coppia su uno slot di casa";
+                if (c.t == tipo::T_coppie && c.coppia_a > coppie) throw "coppie oltre il girone";
+            }
+        }
+    }
+    for (int g = 1; g <= 2 * (s.squadre - 1); ++g)
+        for (int k = 1; k <= coppie; ++k)
+            if (s.formato[g - 1][k - 1] == nullptr) throw "coppia senza formato";
+}
+
+} // namespace karvo::regole

@@ -1,0 +1,63 @@
+#pragma once
+// Helpers of the draw tests: a fixed clock for the draw's seed, captured standard output, and the
+// position of the rand() stream.
+#include "orologio.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <unistd.h>
+
+namespace aiuti {
+
+inline std::time_t seme = 0;
+
+// Every draw from now on seeds rand() with s.
+inline void fissa_seme(std::time_t s) {
+    seme = s;
+    karvo::orologio = [] { return seme; };
+}
+
+// Runs f with standard output sent to a temporary file and returns what it wrote.
+template <class F> std::string cattura(F&& f) {
+    std::fflush(stdout);
+    int salvato = dup(1);
+    std::FILE* tmp = std::tmpfile();
+    dup2(fileno(tmp), 1);
+    f();
+    std::fflush(stdout);
+    dup2(salvato, 1);
+    close(salvato);
+    std::string testo;
+    std::rewind(tmp);
+    char buf[1 << 16];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, tmp)) > 0;)
+        testo.append(buf, n);
+    std::fclose(tmp);
+    return testo;
+}
+
+// The number of rand() calls made since srand(s): finds where the next three numbers of the
+// stream stand in the stream of s (-1 beyond limite). It takes those three numbers.
+inline long posizione_flusso(unsigned s, long limite) {
+    int a = std::rand(), b = std::rand(), c = std::rand();
+    std::srand(s);
+    int x = std::rand(), y = std::rand(), z = std::rand();
+    for (long i = 0; i <= limite; ++i) {
+        if (x == a && y == b && z == c) return i;
+        x = y;
+        y = z;
+        z = std::rand();
+    }
+    return -1;
+}
+
+inline int conta(const std::string& testo, const std::string& ago) {
+    int n = 0;
+    for (std::size_t p = testo.find(ago); p != std::string::npos; p = testo.find(ago, p + ago.size()))
+        ++n;
+    return n;
+}
+
+} // namespace aiuti

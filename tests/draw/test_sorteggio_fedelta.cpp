@@ -1,0 +1,90 @@
+// The draw against an independent reading of its rules: same fixture lists, same output, the same
+// rand() calls; and the fast evaluation of the conditions against the urna checks.
+#include "aiuti.h"
+#include "estrazione.h"
+#include "modello.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using karvo::estrazione::esegui;
+using karvo::estrazione::valutazione;
+
+struct estratto {
+    urna g[50];
+    karvo::estrazione::esito e;
+    std::string uscita;
+};
+
+estratto estrai(int n, unsigned seme, valutazione modo = valutazione::veloce) {
+    estratto r;
+    aiuti::fissa_seme(seme);
+    r.uscita = aiuti::cattura([&] { r.e = esegui(n, r.g, modo); });
+    return r;
+}
+
+void come_il_modello(const estratto& r, const modello::risultato& atteso, int n) {
+    for (int m = 1; m <= 2 * (n - 1); ++m)
+        for (int k = 1; k <= n / 2; ++k) {
+            ASSERT_EQ(r.g[m - 1].coppia(k)[0], atteso.f.g[m - 1][k - 1][0]) << "G" << m << " p" << k << "c";
+            ASSERT_EQ(r.g[m - 1].coppia(k)[1], atteso.f.g[m - 1][k - 1][1]) << "G" << m << " p" << k << "f";
+        }
+    EXPECT_EQ(r.e.estrazioni, atteso.estrazioni);
+    EXPECT_EQ(r.uscita, atteso.uscita);
+}
+
+TEST(Fedelta, EightTeamsFollowTheRules) {
+    modello::sorteggio m; // its guard memory follows the library's through the same calls
+    for (unsigned seme = 1; seme <= 300; ++seme) {
+        SCOPED_TRACE("seed " + std::to_string(seme));
+        come_il_modello(estrai(8, seme), m.esegui(8, seme), 8);
+    }
+}
+
+TEST(Fedelta, TenTeamsFollowTheRules) {
+    modello::sorteggio m;
+    for (unsigned seme : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 1700000000u, 1767225600u}) {
+        SCOPED_TRACE("seed " + std::to_string(seme));
+        come_il_modello(estrai(10, seme), m.esegui(10, seme), 10);
+    }
+}
+
+// The rand() calls of a draw, found in the seed's stream, pinned for a few seeds.
+TEST(Fedelta, RandCallsArePinned) {
+    struct caso {
+        int squadre;
+        unsigned seme;
+        long estrazioni;
+    } casi[] = {
+        {8, 1, 234},     {8, 2, 680},      {8, 1700000000, 649},
+        {10, 1, 170712}, {10, 2, 5100026}, {10, 1700000000, 351637},
+    };
+    for (const caso& c : casi) {
+        estratto r = estrai(c.squadre, c.seme);
+        EXPECT_EQ(aiuti::posizione_flusso(c.seme, 20000000), r.e.estrazioni)
+            << c.squadre << " teams, seed " << c.seme;
+        EXPECT_EQ(r.e.estrazioni, c.estrazioni) << c.squadre << " teams, seed " << c.seme;
+    }
+}
+
+// Every condition of every attempt answered both ways; the draw follows the checks' answers.
+TEST(Fedelta, FastConditionsGiveTheChecksAnswers) {
+    struct caso {
+        int squadre;
+        unsigned seme;
+    } casi[] = {{8, 1},  {8, 2},  {8, 3},  {8, 4},  {8, 5},   {8, 6},   {8, 7},  {8, 8},
+                {8, 9},  {8, 10}, {8, 11}, {8, 12}, {8, 13},  {8, 14},  {8, 15}, {8, 16},
+                {8, 17}, {8, 18}, {8, 19}, {8, 20}, {10, 18}, {10, 24}, {10, 25}};
+    modello::sorteggio m;
+    for (const caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.squadre) + " teams, seed " + std::to_string(c.seme));
+        come_il_modello(estrai(c.squadre, c.seme), m.esegui(c.squadre, c.seme), c.squadre);
+        // Eight teams: the same seed again, so this pass also runs through the guard's restart.
+        estratto controllato = estrai(c.squadre, c.seme, valutazione::confronto);
+        EXPECT_EQ(controllato.e.discordanze, 0);
+        come_il_modello(controllato, m.esegui(c.squadre, c.seme), c.squadre);
+    }
+}
+
+} // namespace
