@@ -1,6 +1,56 @@
 #include "Karvo.h"
+#include "Team.h"
 #include "opzioni.h"
 
-void opzione_14(int*) {}
-void opzione_15(int*) {}
-void opzione_17(int*) {}
+#include <cstdio>
+
+namespace {
+
+// A read that takes nothing (a word, end of input) leaves its entry as it was.
+bool leggi_numero(int& numero) {
+    return std::scanf(" %d", &numero) == 1;
+}
+
+void leggi_numeri_univoci(int numeri_univoci[10], int quanti) {
+    for (int i = 0; i < quanti; ++i) {
+        std::puts("assegna N\xB0");
+        leggi_numero(numeri_univoci[i]);
+    }
+}
+
+void stampa_squadre() {
+    for (int k = 0; k < 8; ++k) {
+        std::printf("numero squadra %d =%d\n", k + 1, squadra[k]->get_N_univoco());
+        std::printf("numero calendario squadra %d =%d\n", k + 1, squadra[k]->get_codice_calendario());
+    }
+}
+
+} // namespace
+
+void opzione_14(int numeri_univoci[10]) {
+    leggi_numeri_univoci(numeri_univoci, 10);
+    std::printf("numero univoco =%d\n", squadra[0]->get_N_univoco());
+    partita.incontro_gironi(orcio, squadra, giocatore, numeri_univoci);
+    std::printf("calendario furoi =%d\n", partita.calendario[1]);
+    stampa_squadre();
+}
+
+void opzione_15(int*) {
+    partita.esegui_gironi(&partita.calendario[0], squadra, giocatore);
+}
+
+void opzione_17(int numeri_univoci[10]) {
+    giocatore[0].assegna_human(giocatore, 20);
+    squadra[0]->assegna_Team(squadra, 10);
+    for (int k = 0; k < 8; ++k) {
+        squadra[k]->set_giocatore_prima_squadra(giocatore[2 * k]);
+        squadra[k]->set_guardiano_prima_squadra(giocatore[2 * k + 1]);
+    }
+    partita.ball_generate();
+    orcio[0].sorteggio(8, orcio);
+    leggi_numeri_univoci(numeri_univoci, 8);
+    std::printf("numero univoco =%d\n", squadra[0]->get_N_univoco());
+    partita.incontro_gironi(orcio, squadra, giocatore, numeri_univoci);
+    stampa_squadre();
+    partita.esegui_gironi(&partita.calendario[0], squadra, giocatore);
+}

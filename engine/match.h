@@ -2,6 +2,7 @@
 #include "human.h"
 
 class Team;
+class urna;
 
 // The match record: a value type copied whole. Copies share the ball grid and the players' grids.
 class match {
@@ -64,6 +65,16 @@ class match {
     // move_G3 leaves G3 as it was.
     match& move_G1(human g1, human g2, human g3, human g4, match m);
     match& move_G3(human g1, human g2, human g3, human g4, match m);
+
+    // League play. Gives the typed teams consecutive calendar codes from a random start and
+    // flattens giornate into calendario, numero_squadre cells a matchday. At most ten typed
+    // numbers are read, one per team of squadre; giocatori is not used.
+    void incontro_gironi(urna* giornate, Team** squadre, human* giocatori, int numeri_univoci[10]);
+    // Plays the fixture of calendario's cells 0 and 1 between the teams holding those codes.
+    // This match is left as it was; giocatori is not used.
+    match& esegui_gironi(int* calendario, Team** squadre, human* giocatori);
+    // Fills this match's players from two teams and chases the ball step by step from the console.
+    match& blocco_partita_palla(Team** casa, Team** fuori);
 };
 
 // The match step that every caller uses: move_G1 on m with the four players and m itself,
