@@ -37,17 +37,17 @@ void prepara_finestra_partita(oggetti_partita& o, bool avvisa_sprite) {
     // Without a display SFML would abort on the first window or texture, so none is made.
     const bool schermo = display_disponibile();
 
-    // S2
+    // open the match window
     if (schermo)
         o.finestra = std::make_unique<sf::RenderWindow>(
             sf::VideoMode(static_cast<unsigned>(dimensione_partita.x),
                           static_cast<unsigned>(dimensione_partita.y), 32),
             "Partita", sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close, sf::ContextSettings());
 
-    // S3
+    // size the pitch
     o.rettangolo_campo.setSize(dimensione_campo);
 
-    // S4
+    // load the G1 sprite and place it on G1
     // Without a display the load fails and the texture stays empty, of size (0, 0).
     if (!contenitore_G1.loadFromFile("grafica/Umano_1.png", sf::IntRect()) && avvisa_sprite)
         std::puts("errore caricamento sprite");
@@ -56,12 +56,12 @@ void prepara_finestra_partita(oggetti_partita& o, bool avvisa_sprite) {
     giocatore_G1.setPosition(campo_a_schermo(partita.get_G1_x(), partita.get_G1_y()));
     giocatore_G1.setOrigin(static_cast<float>(lato_G1.x / 2), static_cast<float>(lato_G1.y / 2));
 
-    // S5
+    // colour and centre the pitch
     o.rettangolo_campo.setFillColor(sf::Color::Cyan);
     o.rettangolo_campo.setPosition(dimensione_partita.x / 2, dimensione_partita.y / 2);
     o.rettangolo_campo.setOrigin(o.rettangolo_campo.getSize().x / 2, o.rettangolo_campo.getSize().y / 2);
 
-    // S6
+    // ball texture and place
     if (schermo) {
         o.texture_palla = std::make_unique<sf::Texture>();
         o.texture_palla->loadFromFile("grafica/palla.png", sf::IntRect());
@@ -70,7 +70,7 @@ void prepara_finestra_partita(oggetti_partita& o, bool avvisa_sprite) {
     palla.setPosition(campo_a_schermo(partita.get_ball_x(), partita.get_ball_y()));
     palla.setOrigin(7, 8);
 
-    // S7
+    // coach texture and place
     if (schermo) {
         o.texture_mister = std::make_unique<sf::Texture>();
         o.texture_mister->loadFromFile("grafica/mister.png", sf::IntRect());
@@ -165,30 +165,30 @@ void stampa_tempo_esecuzione(double secondi) {
 }
 
 void finestra_partita(sf::Clock& orologio, sf::Time& tempo_fotogramma) {
-    const std::clock_t inizio = std::clock(); // S1: the time printed includes the set-up
+    const std::clock_t inizio = std::clock(); // started first: the time printed includes the set-up
     oggetti_partita o;
-    prepara_finestra_partita(o, true); // S2 to S7
-    o.contatore_passi = 0;             // S8
-    prepara_griglie_partita();         // S9
+    prepara_finestra_partita(o, true); // window, pitch and sprites
+    o.contatore_passi = 0;             // no frame counted yet
+    prepara_griglie_partita();         // position grids
 
     while (o.aperta()) {
         const bool possesso = partita.possesso_palla_G1();
-        conta_fotogramma(o.contatore_passi, possesso);       // F1, F3
-        if (possesso) break;                                 // F2
-        if (gestisci_eventi_partita(o)) break;               // F4: P ends the match
-        if (o.contatore_passi == fotogramma_passo_partita) { // F5
+        conta_fotogramma(o.contatore_passi, possesso);       // count the frame
+        if (possesso) break;                                 // G1 has the ball: the match is over
+        if (gestisci_eventi_partita(o)) break;               // events; P ends the match
+        if (o.contatore_passi == fotogramma_passo_partita) { // match step on its frame
             passo_partita_finestra();
             stampa_movimenti_partita();
             std::fflush(stdout);
         }
-        tempo_fotogramma = muovi_mister_fotogramma(orologio); // F6
-        disegna_fotogramma_partita(o);                        // F7
+        tempo_fotogramma = muovi_mister_fotogramma(orologio); // move the coach
+        disegna_fotogramma_partita(o);                        // draw the frame
     }
 
-    // T1
+    // print the running time
     stampa_tempo_esecuzione(static_cast<double>(std::clock() - inizio) / 1000000);
 
-    // W1 to W3: only a close or a release of E leaves, ending the process.
+    // Wait after the match: only a close or a release of E leaves, ending the process.
     while (o.aperta()) {
         while (o.finestra->pollEvent(o.evento)) {
             const sf::Event& e = o.evento;
@@ -206,7 +206,7 @@ void finestra_partita(sf::Clock& orologio, sf::Time& tempo_fotogramma) {
             w.display();
         }
     }
-    // W4: the window never opened; o releases the textures, the pitch rectangle and the window.
+    // Here the window never opened; o releases the textures, the pitch rectangle and the window.
 }
 
 void muovi_G1(float dt) {
@@ -350,13 +350,13 @@ scelta_voce scelta_fase(fase f, int voce) {
 }
 
 void nuova_partita(human& locale) {
-    std::FILE* lista = std::fopen("lista.txt", "w"); // N2: created or emptied, never written
+    std::FILE* lista = std::fopen("lista.txt", "w"); // created or emptied, never written
     if (lista == nullptr) std::puts("impossibile aprire il file.");
-    locale.genera_umani_10();                 // N3
-    giocatore[0].assegna_human(giocatore, 4); // N4
-    squadra[0]->genera_team_10();             // N5
-    squadra[0]->assegna_Team(squadra, 2);     // N6
-    if (lista != nullptr) std::fclose(lista); // N7
+    locale.genera_umani_10();                 // ten players
+    giocatore[0].assegna_human(giocatore, 4); // load giocatore[0..3]
+    squadra[0]->genera_team_10();             // nine teams
+    squadra[0]->assegna_Team(squadra, 2);     // load squadra[0..1]
+    if (lista != nullptr) std::fclose(lista); // close "lista.txt"
 }
 
 void carica_partita() {

@@ -34,47 +34,48 @@ struct oggetti_partita {
     bool aperta() const { return finestra && finestra->isOpen(); }
 };
 
-// Set-up steps S2 to S7: opens "Partita" (1324 x 668, 32 bits, titlebar, resize and close), builds the
+// Match window set-up: opens "Partita" (1324 x 668, 32 bits, titlebar, resize and close), builds the
 // cyan 500 x 500 pitch centred on (662, 334), loads contenitore_G1 into giocatore_G1 and places it on
 // G1 as partita holds it, loads the ball and coach textures into palla (mapped ball cell, origin (7, 8))
 // and umano ((662, 334), origin (0, 0)). avvisa_sprite: whether a failed load of the G1 image prints
 // "errore caricamento sprite". Without a display nothing is created or loaded; the window stays not open.
 void prepara_finestra_partita(oggetti_partita& o, bool avvisa_sprite = true);
 
-// S9: new position grids for partita's ball, partita's G1 and giocatore[0]. None is freed here.
+// New position grids for partita's ball, partita's G1 and giocatore[0]. None is freed here.
 void prepara_griglie_partita();
 
-// F1 and F3: counts the frame while G1 lacks the ball, and wraps the counter from 100 to 0.
+// Counts the frame while G1 lacks the ball, and wraps the counter from 100 to 0.
 void conta_fotogramma(int& contatore, bool possesso);
-// F5's test in the match window: the step runs when the counter reads 5 (frames 5, 105, 205, ...).
+// The match window's step frame: the step runs when the counter reads 5 (frames 5, 105, 205, ...).
 constexpr int fotogramma_passo_partita = 5;
 
-// F4 for one event: arrow presses and releases set and clear the arrow flags, a press of G nudges
-// giocatore_G1 by (1, 2). Returns true for a key press of P, which ends the match.
+// Handles one match window event: arrow presses and releases set and clear the arrow flags, a press
+// of G nudges giocatore_G1 by (1, 2). Returns true for a key press of P, which ends the match.
 bool gestisci_evento_partita(const sf::Event& e);
-// F4: polls the match window's pending events into o.evento. Returns true as soon as P is pressed,
+// Polls the match window's pending events into o.evento. Returns true as soon as P is pressed,
 // leaving any later events queued; false when the queue is empty.
 bool gestisci_eventi_partita(oggetti_partita& o);
 
-// F5 parts 1 and 2: one match step of partita with giocatore[0..3], then giocatore_G1 on G1's new place.
+// One match step of partita with giocatore[0..3], then giocatore_G1 on G1's new place.
 void passo_partita_finestra();
-// F5 part 3: "movimenti partita ...", "movimenti giocatore ..." (element 1) and "palla ..." (no newline).
+// The step's traces: "movimenti partita ...", "movimenti giocatore ..." (element 1) and "palla ..."
+// (no newline).
 void stampa_movimenti_partita();
 
 // Moves the coach sprite umano by the arrow flags held: right at 150 points a second, left, up and
 // down at 50; flags held together add up. dt is the frame time in seconds.
 void muovi_mister(float dt);
-// F6: restarts the frame clock, moves the coach by that frame time, and returns the frame time.
+// Restarts the frame clock, moves the coach by that frame time, and returns the frame time.
 sf::Time muovi_mister_fotogramma(sf::Clock& orologio);
 
-// F7: clears to black, draws the pitch, giocatore_G1, umano and palla, and displays.
+// Clears to black, draws the pitch, giocatore_G1, umano and palla, and displays.
 void disegna_fotogramma_partita(oggetti_partita& o);
 
-// T1's line: "\nTempo di esecuzione : <seconds> secondi" then std::endl, on std::cout.
+// The running time line: "\nTempo di esecuzione : <seconds> secondi" then std::endl, on std::cout.
 void stampa_tempo_esecuzione(double secondi);
 
-// The whole match stage: S1 to S9, the frame loop, T1, then the waiting loop, which ends the process
-// with status 0 on a close or a release of E. It returns only when the match window is not open.
+// The whole match stage: set-up, the frame loop, the running time, then the waiting loop, which ends
+// the process with status 0 on a close or a release of E. It returns only when the match window is not open.
 // orologio is the front end's frame clock; tempo_fotogramma receives each frame time.
 void finestra_partita(sf::Clock& orologio, sf::Time& tempo_fotogramma);
 
@@ -124,12 +125,12 @@ struct scelta_voce {
 // What Enter does on item voce of the stage's menu (main menu, management menu or one of its sub-menus).
 scelta_voce scelta_fase(fase f, int voce);
 
-// New Game, N2 to N7: empties "lista.txt", generates ten players (on locale) and nine teams, loads
+// New Game: empties "lista.txt", generates ten players (on locale) and nine teams, loads
 // giocatore[0..3] and squadra[0..1]. Needs squadra[0] and squadra[1] to exist.
 void nuova_partita(human& locale);
 // Load Game: the loads of New Game only.
 void carica_partita();
-// World Generate, W2: generates sic_mundus_creatus_est and prints it.
+// World Generate: generates sic_mundus_creatus_est and prints it.
 void genera_mondo();
 
 // The windowed front end of console option 18. It ends the process with exit(0) on every way out the

@@ -83,7 +83,7 @@ std::vector<karvo::punto_prova> karvo::punti_prova() {
 }
 
 namespace {
-// The F5 traces of the test: element 0 has just taken G1 back, so both lines agree.
+// The test's match step traces: element 0 has just taken G1 back, so both lines agree.
 void stampa_movimenti_prova() {
     std::printf("movimenti partita SFML x-%i y-%i\n", partita.get_G1_x(), partita.get_G1_y());
     std::printf("movimenti giocatore SFML x-%i y-%i\n", giocatore[0].x, giocatore[0].y);
@@ -112,14 +112,14 @@ double test_velocita() {
         auto corsa = [&](int riga) {
             const bool abilitata = riga == 0 ? abilita_prima_riga : abilita_altre_righe;
             while (abilitata && !partita.possesso_palla_G1()) {
-                conta_fotogramma(o.contatore_passi, partita.possesso_palla_G1());  // F1, F3
-                if (gestisci_eventi_partita(o)) return karvo::fine_corsa::tasto_p; // F4: P ends the test
-                if (o.contatore_passi == fotogramma_passo_prova) {                 // F5
+                conta_fotogramma(o.contatore_passi, partita.possesso_palla_G1());  // count the frame
+                if (gestisci_eventi_partita(o)) return karvo::fine_corsa::tasto_p; // events; P ends the test
+                if (o.contatore_passi == fotogramma_passo_prova) {                 // match step on its frame
                     passo_partita_finestra();
                     stampa_movimenti_prova();
                 }
-                muovi_mister_fotogramma(orologio); // F6
-                disegna_fotogramma_partita(o);     // F7
+                muovi_mister_fotogramma(orologio); // move the coach
+                disegna_fotogramma_partita(o);     // draw the frame
             }
             return karvo::fine_corsa::possesso;
         };
