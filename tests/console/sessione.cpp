@@ -127,3 +127,17 @@ esito_sessione esegui_karvo(const std::string& ingresso) {
     o.ingresso = ingresso;
     return esegui_karvo(o);
 }
+
+std::vector<std::string> tratti(const std::string& uscita) {
+    std::vector<std::string> v;
+    const std::string& m = testo_menu();
+    std::size_t p = uscita.find(m);
+    while (p != std::string::npos) {
+        std::size_t inizio = p + m.size();
+        std::size_t dopo = uscita.find(m, inizio);
+        if (dopo == std::string::npos) break;
+        v.push_back(uscita.substr(inizio, dopo - inizio));
+        p = dopo;
+    }
+    return v;
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 // Runs the built karvo in a fresh temporary working folder with a scripted standard input.
 struct opzioni_sessione {
@@ -33,3 +34,6 @@ const std::string& testo_menu();
 
 // Number of times needle occurs in text.
 int conta(const std::string& testo, const std::string& ago);
+
+// What each option printed: the texts between one menu and the next.
+std::vector<std::string> tratti(const std::string& uscita);

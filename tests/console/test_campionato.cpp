@@ -72,21 +72,6 @@ int codice_iniziale(int n) {
     return std::rand() % n + 1;
 }
 
-// What each option printed: the text between one menu and the next.
-std::vector<std::string> tratti(const std::string& uscita) {
-    std::vector<std::string> v;
-    const std::string& m = testo_menu();
-    std::size_t p = uscita.find(m);
-    while (p != std::string::npos) {
-        std::size_t inizio = p + m.size();
-        std::size_t dopo = uscita.find(m, inizio);
-        if (dopo == std::string::npos) break;
-        v.push_back(uscita.substr(inizio, dopo - inizio));
-        p = dopo;
-    }
-    return v;
-}
-
 bool inizia_con(const std::string& s, const std::string& testa) {
     return s.compare(0, testa.size(), testa) == 0;
 }

@@ -14,21 +14,6 @@ const char* const primi[10] = {"Nuova",  "Nera",    "Reale",    "As",    "SS",
 const char* const secondi[10] = {"Speranza", "Gloria", "Gamine", "Vittoria", " ", " ", " ", " ", " ", " "};
 const char* const orologio = "2026-12-21 12:00:00";
 
-// What each option printed: the text between one menu and the next.
-std::vector<std::string> tratti(const std::string& uscita) {
-    std::vector<std::string> v;
-    const std::string& m = testo_menu();
-    std::size_t p = uscita.find(m);
-    while (p != std::string::npos) {
-        std::size_t inizio = p + m.size();
-        std::size_t dopo = uscita.find(m, inizio);
-        if (dopo == std::string::npos) break;
-        v.push_back(uscita.substr(inizio, dopo - inizio));
-        p = dopo;
-    }
-    return v;
-}
-
 std::vector<std::string> righe(const std::string& testo) {
     std::vector<std::string> v;
     std::istringstream in(testo);
