@@ -1,4 +1,4 @@
-// The match window's pieces that need no display: mapping, coach movement, step cadence, key handling,
+// What of the match window needs no display: mapping, coach movement, step cadence, key handling,
 // and the whole stage when its window cannot open.
 #include "Karvo.h"
 #include "grafica_SFML.h"
@@ -167,6 +167,19 @@ TEST(PassoPartita, TheStepMovesG1AndItsSpriteAndPrintsTheTraces) {
                          std::to_string(partita.get_G1_y()) + "\nmovimenti giocatore x-7 y-9\npalla x-0 y-0";
     ASSERT_GE(uscita.size(), tracce.size());
     EXPECT_EQ(uscita.substr(uscita.size() - tracce.size()), tracce);
+}
+
+TEST(TempoEsecuzione, SecondsPrintWithTheStreamsDefaultSixDigits) {
+    struct caso {
+        double secondi;
+        const char* testo;
+    } casi[] = {{0, "0"}, {0.1234567, "0.123457"}, {2.5, "2.5"}, {1234567.0, "1.23457e+06"}, {1e-7, "1e-07"}};
+    for (const caso& c : casi) {
+        testing::internal::CaptureStdout();
+        stampa_tempo_esecuzione(c.secondi);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  std::string("\nTempo di esecuzione : ") + c.testo + " secondi\n");
+    }
 }
 
 // Without a display the window is not open: nothing is created, the frame loop runs no frame, the
