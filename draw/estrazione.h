@@ -14,7 +14,8 @@ enum class valutazione { veloce, letterale, confronto };
 struct tentativo {
     int giornata;     // 2 to N-1
     int slot;         // 0 = p1c, 1 = p1f, 2 = p2c, ...
-    int contatore;    // attempt counter after this attempt's increase (0 for a slot without a limit)
+    int contatore;    // attempt counter after this attempt's increase (0 for a slot without a limit);
+                      // a budget shared by several slots keeps counting from slot to slot
     int valore;       // the value drawn
     bool respinto;    // some condition of the rule holds
     bool abbandonato; // the limit was reached: the draw restarts at ripresa
@@ -25,6 +26,7 @@ struct osservatore {
     virtual ~osservatore() = default;
     virtual void prova(const tentativo&) {}
     virtual void prima_giornata(const urna&) {} // matchday 1 drawn (again)
+    virtual void completamento(int) {}          // the row that completes the first leg (four teams)
 };
 
 struct esito {
@@ -33,6 +35,9 @@ struct esito {
     long discordanze = 0;   // confronto only: conditions whose two answers differed
     int prime_giornate = 0; // times matchday 1 was drawn
 };
+
+// The repeat guard's memory: 100 ints, the first leg of the last guarded draw that passed.
+const int* memoria_guardia();
 
 // Seeds the stream with karvo::orologio(), draws and prints as urna::sorteggio does.
 esito esegui(int numero_squadre, urna* giornate, valutazione modo = valutazione::veloce,

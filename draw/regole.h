@@ -14,18 +14,25 @@ constexpr int max_slot = 2 * max_coppie;
 constexpr int max_giornate_andata = max_squadre - 1;
 constexpr int max_giornate = 2 * max_giornate_andata;
 constexpr int max_condizioni = 8;
+// Slot rules exist up to ten teams; larger counts draw matchday 1 alone.
+constexpr int max_squadre_regole = 10;
+constexpr int max_giornate_regole = max_squadre_regole - 1;
+constexpr int max_slot_regole = max_squadre_regole;
+constexpr int max_completamenti = 4;
+constexpr int max_celle = 2 * max_coppie;
 
 enum class tipo : std::uint8_t {
-    T,           // v is a team of pairs 1 to k-1 of the matchday being drawn
-    uguale_casa, // =c: v equals the home slot of the same pair
-    P,           // pair k equals one of pairs 1 to k-1 of the matchday being drawn
-    P_giornate,  // P(Gx, ...): pair k equals one of pairs 1 to P of the listed matchdays
-    D,           // D(Ga..Gb): pair k equals one of pairs 1 to 10 of the listed matchdays
-    H,           // v is a home team of the listed matchday
-    A,           // v is an away team of the listed matchday
-    non_H,       // !H(Gx)
-    non_A,       // !A(Gx)
-    T_coppie,    // T(Gx pa..pb): v is a team of pairs a to b of Gx
+    T,            // v is a team of pairs 1 to k-1 of the matchday being drawn
+    uguale_casa,  // =c: v equals the home slot of the same pair
+    uguale_fuori, // v equals pkf: a home slot drawn after its away slot was set
+    P,            // pair k equals one of pairs 1 to k-1 of the matchday being drawn
+    P_giornate,   // P(Gx, ...): pair k equals one of pairs 1 to P of the listed matchdays
+    D,            // D(Ga..Gb): pair k equals one of pairs 1 to 10 of the listed matchdays
+    H,            // v is a home team of the listed matchday
+    A,            // v is an away team of the listed matchday
+    non_H,        // !H(Gx)
+    non_A,        // !A(Gx)
+    T_coppie,     // T(Gx pa..pb): v is a team of pairs a to b of Gx
 };
 
 struct condizione {
@@ -37,6 +44,7 @@ struct condizione {
 struct regola {
     condizione c[max_condizioni] = {};
     int numero = 0;
+    bool non_contato = false; // a single draw that a shared attempt budget does not count
 };
 
 // A rule folded for the draw's inner loop, so that a slot's rejected values come from a few table
@@ -45,7 +53,7 @@ struct regola {
 // What does not fold (!H and !A over several matchdays, T(Gx pa..pb), ...) stays in resto.
 struct piano {
     std::uint32_t squadre = 0;                                 // all ones for T
-    std::uint32_t uguale_casa = 0;                             // all ones for =c
+    std::uint32_t uguale_casa = 0;                             // all ones for =c or "v equals pkf"
     std::uint32_t coppie = 0;                                  // all ones for P
     int fino_coppie = 0;                                       // P(G1, ..., Gb): b
     int fino_tutte = 0;                                        // D(G1..Gb): b
@@ -64,14 +72,27 @@ struct slot {
     const char* traccia_tentativo = nullptr; // printed at every attempt, the abandoned one included
     const char* traccia_accettato = nullptr; // printed once the slot accepts its value
     bool scritto = false;
+    bool condiviso = false; // its attempts count on the shared budget
+    bool posato = false;    // set from an earlier slot, not drawn
+    int posa_giornata = 0, posa_indice = 0;
+    regola dopo = {}; // checked once the value is accepted: when it holds, restart at ripresa_dopo
+    int ripresa_dopo = 0;
 };
 
 struct schema {
     int squadre = 0;
-    bool guardia = false; // repeat guard against the last guarded first leg
-    slot s[max_giornate_andata][max_slot] = {};
+    bool guardia = false;      // repeat guard against the last guarded first leg
+    bool prima_subito = false; // matchday 1 is printed as soon as it is drawn, not in the listing
+    bool solo_prima = false;   // matchday 1 alone, for any even count up to squadre
+    slot s[max_giornate_regole][max_slot_regole] = {};
+    int ordine[max_giornate_regole][max_slot_regole] = {}; // slots set from others first
+    int budget_da = 0, budget_a = 0; // matchdays sharing one attempt counter, set to 0 before budget_da
+    // Rows that complete matchdays 2 to N-1 from matchday 1, one picked at random: the slot of
+    // matchday 1 each slot takes.
+    int completamenti = 0;
+    int completa[max_completamenti][max_giornate_regole][max_slot_regole] = {};
     const char* formato[max_giornate][max_coppie] = {};
-    const char* coda = nullptr; // printed after the listing
+    const char* coda = ""; // printed after the listing
 };
 
 // The schema for a team count, or null where no draw is built for it.
@@ -107,6 +128,26 @@ struct riga_formato {
     int giornata;
     int coppia_da, coppia_a;
     const char* formato;
+};
+struct riga_posa { // "p3c of G2"
+    int giornata;
+    const char* slot;
+    const char* da;
+};
+struct riga_dopo {
+    int giornata;
+    const char* slot;
+    const char* regola;
+    int ripresa;
+};
+struct riga_budget { // every counted attempt of matchdays da to a adds to one counter
+    int da, a;
+    int limite;
+    int ripresa;
+};
+struct riga_completamento { // cells "(c, b)" over matchday 1's slots a = p1c, b = p1f, c = p2c, ...
+    int q;
+    const char* celle[max_celle];
 };
 
 // Compile-time reading of the notation. A malformed text throws, which fails the constant evaluation.
@@ -156,6 +197,10 @@ constexpr condizione una(lettore& l) {
     condizione c;
     if (l.prendi("=c")) {
         c.t = tipo::uguale_casa;
+    } else if (l.prendi("v equals p")) {
+        c.t = tipo::uguale_fuori;
+        c.coppia_da = c.coppia_a = l.numero();
+        l.esigi("f");
     } else if (l.prendi("!H(")) {
         c.t = tipo::non_H;
         c.giornate = giornate(l);
@@ -202,18 +247,19 @@ constexpr condizione una(lettore& l) {
     return c;
 }
 
-// "never" is the rule of a slot that takes the first value drawn.
+// "never" is the rule of a slot that takes the first value drawn; "single draw, not counted" is
+// one that a shared attempt budget also leaves out.
 constexpr regola leggi_regola(const char* testo) {
     regola r;
     lettore l{testo};
-    if (l.prendi("never")) {
-        if (!l.fine()) throw "testo dopo never";
+    if (l.prendi("never") || (r.non_contato = l.prendi("single draw, not counted"))) {
+        if (!l.fine()) throw "testo dopo una sola estrazione";
         return r;
     }
     do {
         if (r.numero == max_condizioni) throw "troppe condizioni";
         r.c[r.numero++] = una(l);
-    } while (l.prendi(" or "));
+    } while (l.prendi(" or ") || l.prendi(", or "));
     if (!l.fine()) throw "testo di regola non valido";
     return r;
 }
@@ -235,10 +281,46 @@ template <class F> constexpr void per_slot(const char* testo, F&& f) {
     if (!l.fine()) throw "testo di slot non valido";
 }
 
+// "p3c of G2": the slot index and the matchday.
+constexpr void slot_di_giornata(const char* testo, int& giornata, int& indice) {
+    lettore l{testo};
+    l.esigi("p");
+    int k = l.numero();
+    if (k < 1 || k > max_coppie) throw "coppia fuori campo";
+    if (l.prendi("c"))
+        indice = 2 * (k - 1);
+    else if (l.prendi("f"))
+        indice = 2 * (k - 1) + 1;
+    else
+        throw "slot senza c o f";
+    l.esigi(" of G");
+    giornata = l.numero();
+    if (!l.fine()) throw "testo di slot non valido";
+}
+
+// "(c, b)": the slots of matchday 1 named by letters, a = p1c, b = p1f, c = p2c, ...
+constexpr void coppia_di_lettere(const char* testo, int squadre, int& casa, int& fuori) {
+    lettore l{testo};
+    auto lettera = [&]() {
+        int i = *l.p - 'a';
+        if (i < 0 || i >= squadre) throw "lettera fuori campo";
+        ++l.p;
+        return i;
+    };
+    l.esigi("(");
+    casa = lettera();
+    l.esigi(", ");
+    fuori = lettera();
+    l.esigi(")");
+    if (!l.fine()) throw "testo di coppia non valido";
+}
+
 } // namespace lettura
 
 constexpr slot& slot_di(schema& s, int giornata, int indice) {
-    if (giornata < 2 || giornata > s.squadre - 1 || indice >= s.squadre) throw "slot fuori dal girone";
+    if (giornata < 2 || giornata > s.squadre - 1 || giornata > max_giornate_regole || indice >= s.squadre ||
+        indice >= max_slot_regole)
+        throw "slot fuori dal girone";
     return s.s[giornata - 1][indice];
 }
 
@@ -293,13 +375,74 @@ template <std::size_t n> constexpr void applica(schema& s, const riga_traccia (&
 
 template <std::size_t n> constexpr void applica(schema& s, const riga_formato (&righe)[n]) {
     for (const riga_formato& r : righe) {
-        if (r.giornata < 1 || r.giornata > 2 * (s.squadre - 1) || r.coppia_da < 1 ||
+        if (r.giornata < 1 || r.giornata > (s.solo_prima ? 1 : 2 * (s.squadre - 1)) || r.coppia_da < 1 ||
             r.coppia_a > s.squadre / 2 || r.coppia_a < r.coppia_da)
             throw "formato fuori campo";
         for (int k = r.coppia_da; k <= r.coppia_a; ++k) {
             if (s.formato[r.giornata - 1][k - 1] != nullptr) throw "coppia con due formati";
             s.formato[r.giornata - 1][k - 1] = r.formato;
         }
+    }
+}
+
+template <std::size_t n> constexpr void applica(schema& s, const riga_posa (&righe)[n]) {
+    for (const riga_posa& r : righe) {
+        lettura::per_slot(r.slot, [&](int i) {
+            slot& x = slot_di(s, r.giornata, i);
+            if (x.scritto) throw "slot con due regole";
+            lettura::slot_di_giornata(r.da, x.posa_giornata, x.posa_indice);
+            if (x.posa_giornata < 1 || x.posa_giornata >= r.giornata || x.posa_indice >= s.squadre)
+                throw "slot posato da una giornata non ancora estratta";
+            x.posato = x.scritto = true;
+        });
+    }
+}
+
+template <std::size_t n> constexpr void applica(schema& s, const riga_dopo (&righe)[n]) {
+    for (const riga_dopo& r : righe) {
+        lettura::per_slot(r.slot, [&](int i) {
+            slot& x = slot_di(s, r.giornata, i);
+            if (x.dopo.numero != 0) throw "slot con due controlli dopo";
+            if (r.ripresa < 1 || r.ripresa > r.giornata) throw "ripresa fuori campo";
+            x.dopo = lettura::leggi_regola(r.regola);
+            if (x.dopo.numero == 0) throw "controllo dopo senza condizioni";
+            x.ripresa_dopo = r.ripresa;
+        });
+    }
+}
+
+// After the rules: every slot of the matchdays is counted and limited, except the single draws
+// marked as not counted.
+template <std::size_t n> constexpr void applica(schema& s, const riga_budget (&righe)[n]) {
+    for (const riga_budget& r : righe) {
+        if (s.budget_da != 0) throw "due budget";
+        if (r.a < r.da) throw "budget senza giornate";
+        s.budget_da = r.da;
+        s.budget_a = r.a;
+        for (int g = r.da; g <= r.a; ++g)
+            for (int i = 0; i < s.squadre; ++i) {
+                slot& x = slot_di(s, g, i);
+                if (!x.scritto) throw "budget prima delle regole";
+                if (x.r.non_contato || x.posato) continue;
+                metti_limite(s, g, i, r.limite, r.ripresa);
+                x.condiviso = true;
+            }
+    }
+}
+
+template <std::size_t n> constexpr void applica(schema& s, const riga_completamento (&righe)[n]) {
+    const int coppie = s.squadre / 2;
+    for (const riga_completamento& r : righe) {
+        if (r.q != s.completamenti + 1 || r.q > max_completamenti) throw "righe fuori ordine";
+        int cella = 0;
+        for (int g = 2; g <= s.squadre - 1; ++g)
+            for (int k = 1; k <= coppie; ++k, ++cella) {
+                if (cella >= max_celle || r.celle[cella] == nullptr) throw "riga incompleta";
+                lettura::coppia_di_lettere(r.celle[cella], s.squadre, s.completa[r.q - 1][g - 1][2 * (k - 1)],
+                                           s.completa[r.q - 1][g - 1][2 * (k - 1) + 1]);
+            }
+        if (cella < max_celle && r.celle[cella] != nullptr) throw "riga troppo lunga";
+        s.completamenti = r.q;
     }
 }
 
@@ -326,6 +469,7 @@ constexpr piano piega(const regola& r) {
             x.squadre = ~std::uint32_t(0);
             break;
         case tipo::uguale_casa:
+        case tipo::uguale_fuori: // both compare v with the other slot of its pair
             x.uguale_casa = ~std::uint32_t(0);
             break;
         case tipo::P:
@@ -380,26 +524,80 @@ constexpr piano piega(const regola& r) {
     return x;
 }
 
-// Every slot of matchdays 2 to N-1 has exactly one rule, reads only matchdays drawn before it, and
-// compares with its home slot only from an away slot; every printed pair has a format.
-constexpr void verifica(schema& s) {
+// Every slot of matchdays 2 to N-1 has exactly one rule (or is set from an earlier slot), reads
+// only matchdays drawn before it and compares with the other slot of its pair only once that slot
+// stands; rows of completions make round robins; every printed pair has a format.
+constexpr void verifica_regola(const schema& s, const regola& r, int g, int i, std::uint32_t prima) {
     const int coppie = s.squadre / 2;
-    for (int g = 2; g <= s.squadre - 1; ++g) {
-        for (int i = 0; i < s.squadre; ++i) {
-            slot& x = s.s[g - 1][i];
-            if (!x.scritto) throw "slot senza regola";
-            x.veloce = piega(x.r);
-            for (int j = 0; j < x.r.numero; ++j) {
-                const condizione& c = x.r.c[j];
-                if (c.giornate >> (g - 1) != 0) throw "regola che legge una giornata non ancora estratta";
-                if (c.t == tipo::uguale_casa && i % 2 == 0) throw "=c su uno slot di casa";
-                if ((c.t == tipo::P || c.t == tipo::P_giornate || c.t == tipo::D) && i % 2 == 0)
-                    throw "confronto di coppia su uno slot di casa";
-                if (c.t == tipo::T_coppie && c.coppia_a > coppie) throw "coppie oltre il girone";
-            }
+    const bool altro_prima = prima >> (i ^ 1) & 1;
+    for (int j = 0; j < r.numero; ++j) {
+        const condizione& c = r.c[j];
+        if (c.giornate >> (g - 1) != 0) throw "regola che legge una giornata non ancora estratta";
+        if (c.t == tipo::uguale_casa && i % 2 == 0) throw "=c su uno slot di casa";
+        if (c.t == tipo::uguale_fuori && (i % 2 == 1 || c.coppia_da != i / 2 + 1))
+            throw "=f fuori dalla sua coppia";
+        if ((c.t == tipo::uguale_casa || c.t == tipo::uguale_fuori || c.t == tipo::P ||
+             c.t == tipo::P_giornate || c.t == tipo::D) &&
+            !altro_prima)
+            throw "confronto con uno slot non ancora estratto";
+        if ((c.t == tipo::T || c.t == tipo::P) &&
+            (prima & ((std::uint32_t(1) << (i & ~1)) - 1)) != (std::uint32_t(1) << (i & ~1)) - 1)
+            throw "coppie precedenti non ancora estratte";
+        if (c.t == tipo::T_coppie && c.coppia_a > coppie) throw "coppie oltre il girone";
+    }
+}
+
+constexpr void verifica_completamenti(const schema& s) {
+    const int coppie = s.squadre / 2;
+    for (int q = 0; q < s.completamenti; ++q) {
+        bool vista[max_squadre][max_squadre] = {};
+        auto gioca = [&](int c, int f) {
+            int a = c < f ? c : f, b = c < f ? f : c;
+            if (a == b || vista[a][b]) throw "riga che ripete una coppia";
+            vista[a][b] = true;
+        };
+        for (int k = 0; k < coppie; ++k)
+            gioca(2 * k, 2 * k + 1);
+        for (int g = 2; g <= s.squadre - 1; ++g) {
+            std::uint32_t squadre = 0;
+            for (int i = 0; i < s.squadre; ++i)
+                squadre |= std::uint32_t(1) << s.completa[q][g - 1][i];
+            if (squadre != (std::uint32_t(1) << s.squadre) - 1) throw "giornata senza ogni squadra";
+            for (int k = 0; k < coppie; ++k)
+                gioca(s.completa[q][g - 1][2 * k], s.completa[q][g - 1][2 * k + 1]);
         }
     }
-    for (int g = 1; g <= 2 * (s.squadre - 1); ++g)
+}
+
+constexpr void verifica(schema& s) {
+    const int coppie = s.squadre / 2;
+    if (s.squadre < 2 || s.squadre > max_squadre || s.squadre % 2 != 0) throw "numero di squadre";
+    if (!s.solo_prima && s.completamenti != 0) verifica_completamenti(s);
+    for (int g = 2; !s.solo_prima && g <= s.squadre - 1; ++g) {
+        if (g > max_giornate_regole) throw "regole oltre dieci squadre";
+        // Slots set from earlier slots come first, then the drawn ones in slot order.
+        int n = 0;
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i < s.squadre; ++i)
+                if (s.s[g - 1][i].posato == (pass == 0)) s.ordine[g - 1][n++] = i;
+        std::uint32_t prima = 0;
+        for (int j = 0; j < s.squadre; ++j) {
+            const int i = s.ordine[g - 1][j];
+            slot& x = s.s[g - 1][i];
+            if (s.completamenti != 0) {
+                if (x.scritto) throw "regola in una giornata completata da una riga";
+                continue;
+            }
+            if (!x.scritto) throw "slot senza regola";
+            if (x.r.non_contato && (g < s.budget_da || g > s.budget_a)) throw "non contato fuori dal budget";
+            x.veloce = piega(x.r);
+            verifica_regola(s, x.r, g, i, prima);
+            prima |= std::uint32_t(1) << i;
+            verifica_regola(s, x.dopo, g, i, prima);
+        }
+    }
+    const int ultima = s.solo_prima ? 1 : 2 * (s.squadre - 1);
+    for (int g = 1; g <= ultima; ++g)
         for (int k = 1; k <= coppie; ++k)
             if (s.formato[g - 1][k - 1] == nullptr) throw "coppia senza formato";
 }

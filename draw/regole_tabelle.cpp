@@ -143,18 +143,181 @@ constexpr schema fai_dieci() {
     return s;
 }
 
+// Two teams: matchday 1 and its return.
+constexpr riga_formato due_formati[] = {
+    {1, 1, 1, "URNA uno andata %d, %d\n"},
+    {2, 1, 1, "URNA uno ritorno %d, %d\n"},
+};
+
+constexpr schema fai_due() {
+    schema s;
+    s.squadre = 2;
+    s.prima_subito = true;
+    applica(s, due_formati);
+    verifica(s);
+    return s;
+}
+
+// Four teams: matchdays 2 and 3 follow from matchday 1 (a, b), (c, d) by one of four rows.
+constexpr riga_completamento quattro_completamenti[] = {
+    // q, G2 pair 1, G2 pair 2, G3 pair 1, G3 pair 2
+    {1, {"(c, b)", "(d, a)", "(a, c)", "(d, b)"}},
+    {2, {"(a, d)", "(b, c)", "(c, a)", "(d, b)"}},
+    {3, {"(d, a)", "(c, b)", "(a, c)", "(b, d)"}},
+    {4, {"(a, c)", "(b, d)", "(d, a)", "(c, b)"}},
+};
+
+constexpr riga_formato quattro_formati[] = {
+    {1, 1, 2, "URNA prima partita  %d, %d\n"},
+    {2, 1, 1, "URNA uno seconda giornata %d, %d\n"},
+    {2, 2, 2, "URNA due seconda giornata %d, %d\n"},
+    {3, 1, 1, "URNA uno terza giornata %d, %d\n"},
+    {3, 2, 2, "URNA due terza giornata %d, %d\n"},
+    {4, 1, 1, "URNA uno quarta giornata RITORNO %d, %d\n"},
+    {4, 2, 2, "URNA due quarta giornata RITORNO %d, %d\n"},
+    {5, 1, 1, "URNA uno quinta giornata RITORNO %d, %d\n"},
+    {5, 2, 2, "URNA due quinta giornata RITORNO %d, %d\n"},
+    {6, 1, 1, "URNA uno sesta giornata RITORNO %d, %d\n"},
+    {6, 2, 2, "URNA due sesta giornata RITORNO %d, %d\n"},
+};
+
+constexpr schema fai_quattro() {
+    schema s;
+    s.squadre = 4;
+    s.guardia = true;
+    s.prima_subito = true;
+    applica(s, quattro_completamenti);
+    applica(s, quattro_formati);
+    verifica(s);
+    return s;
+}
+
+// Six teams: matchdays 2 to 5. Matchdays 2 and 3 have no limit: a dead end shows in the check of
+// pair 3, which sends the draw back to matchday 2. Matchdays 4 and 5 share one budget.
+constexpr riga sei_regole[] = {
+    // matchday, slots, redraws while, limit, restart at
+    {2, "p1c", "H(G1)", 0, 0},
+    {2, "p1f", "P(G1) or A(G1)", 0, 0},
+    {2, "p2c", "H(G1) or T", 0, 0},
+    {2, "p2f", "=c or T or P(G1) or A(G1)", 0, 0},
+    {2, "p3c", "T or H(G1)", 0, 0},
+    {2, "p3f", "=c or T or A(G1)", 0, 0},
+    {3, "p1c", "v equals p1f, or P(G1) or P(G2) or H(G2)", 0, 0},
+    {3, "p2c", "T or H(G2)", 0, 0},
+    {3, "p2f", "=c or P(G1, G2) or T", 0, 0},
+    {3, "p3c", "T", 0, 0},
+    {3, "p3f", "T or =c", 0, 0},
+    {4, "p1c", "H(G3)", 0, 0},
+    {4, "p1f", "=c or P(G1, G2, G3) or A(G3)", 0, 0},
+    {4, "p2c", "T", 0, 0},
+    {4, "p2f", "=c or P or P(G1, G2, G3) or T or A(G3)", 0, 0},
+    {4, "p3c", "T", 0, 0},
+    {4, "p3f", "=c or P or P(G1, G2, G3) or T or A(G3)", 0, 0},
+    {5, "p1c", "single draw, not counted", 0, 0},
+    {5, "p1f", "=c or P(G1, G2, G3, G4) or A(G4)", 0, 0},
+    {5, "p2c", "H(G4)", 0, 0},
+    {5, "p2f", "=c or P or P(G1, G2, G3, G4) or T or A(G4)", 0, 0},
+    {5, "p3c", "T or H(G4)", 0, 0},
+    {5, "p3f", "=c or P or P(G1, G2, G3, G4) or T", 0, 0},
+};
+
+// Matchday 3's pair 1 away team is set, not drawn, before the other slots of matchday 3.
+constexpr riga_posa sei_posati[] = {
+    {3, "p1f", "p3c of G2"},
+};
+
+// Once p3f is accepted: pair 3 already played restarts at matchday 2.
+constexpr riga_dopo sei_dopo[] = {
+    {2, "p3f", "P(G1)", 2},
+    {3, "p3f", "P(G1, G2)", 2},
+};
+
+// Set to 0 before matchday 4; the attempt that makes it 100 restarts at the top.
+constexpr riga_budget sei_budget[] = {
+    {4, 5, 100, 1},
+};
+
+constexpr riga_formato sei_formati[] = {
+    {1, 1, 3, "URNA prima partita  %d, %d\n"},
+    {2, 1, 1, "seconda giornata : %d-%d\n"},
+    {2, 2, 2, "seconda giornata :  %d-%d\n"},
+    {2, 3, 3, "seconda giornata : %d-%d\n\n"},
+    {3, 1, 2, "terza giornata : %d-%d\n"},
+    {3, 3, 3, "terza giornata : %d-%d\n\n"},
+    {4, 1, 2, "quarta giornata : %d-%d\n"},
+    {4, 3, 3, "quarta giornata : %d-%d\n\n"},
+    {5, 1, 3, "quinta giornata : %d-%d\n"},
+    {6, 1, 1, "URNA uno SESTA giornata RITORNO %d, %d\n"},
+    {6, 2, 3, "URNA due SESTA giornata RITORNO %d, %d\n"},
+    {7, 1, 1, "URNA uno SETTIMA giornata RITORNO %d, %d\n"},
+    {7, 2, 3, "URNA due SETTIMA giornata RITORNO %d, %d\n"},
+    {8, 1, 1, "URNA uno OTTAVA giornata RITORNO %d, %d\n"},
+    {8, 2, 3, "URNA due OTTAVA giornata RITORNO %d, %d\n"},
+    {9, 1, 1, "URNA uno NONA giornata RITORNO %d, %d\n"},
+    {9, 2, 3, "URNA due NONA giornata RITORNO %d, %d\n"},
+    {10, 1, 1, "URNA uno DECIMA giornata RITORNO %d, %d\n"},
+    {10, 2, 3, "URNA due DECIMA giornata RITORNO %d, %d\n"},
+};
+
+constexpr schema fai_sei() {
+    schema s;
+    s.squadre = 6;
+    s.guardia = true;
+    applica(s, sei_regole);
+    applica(s, sei_posati);
+    applica(s, sei_dopo);
+    applica(s, sei_budget);
+    applica(s, sei_formati);
+    verifica(s);
+    return s;
+}
+
+// Twelve to twenty teams: matchday 1 alone, pair k with the k-th format.
+constexpr riga_formato grandi_formati[] = {
+    {1, 1, 1, "URNA uno %d, %d\n"},     {1, 2, 2, "URNA due %d, %d\n"},    {1, 3, 3, "URNA tre %d, %d\n"},
+    {1, 4, 4, "URNA quattro %d, %d\n"}, {1, 5, 5, "URNA cinque %d, %d\n"}, {1, 6, 6, "URNA sei %d, %d\n"},
+    {1, 7, 7, "URNA sette %d, %d\n"},   {1, 8, 8, "URNA otto %d, %d\n"},   {1, 9, 9, "URNA nove %d, %d\n"},
+    {1, 10, 10, "URNA dieci %d, %d\n"},
+};
+
+constexpr schema fai_grandi() {
+    schema s;
+    s.squadre = max_squadre;
+    s.solo_prima = true;
+    s.prima_subito = true;
+    applica(s, grandi_formati);
+    verifica(s);
+    return s;
+}
+
 constexpr schema otto = fai_otto();
 constexpr schema dieci = fai_dieci();
+constexpr schema due = fai_due();
+constexpr schema quattro = fai_quattro();
+constexpr schema sei = fai_sei();
+constexpr schema grandi = fai_grandi();
 
 } // namespace
 
-// Two, four, six and twelve to twenty teams are not built yet: they draw nothing.
+// Only the even counts from 2 to 20 draw.
 const schema* schema_per(int numero_squadre) {
     switch (numero_squadre) {
+    case 2:
+        return &due;
+    case 4:
+        return &quattro;
+    case 6:
+        return &sei;
     case 8:
         return &otto;
     case 10:
         return &dieci;
+    case 12:
+    case 14:
+    case 16:
+    case 18:
+    case 20:
+        return &grandi;
     default:
         return nullptr;
     }

@@ -26,6 +26,13 @@ int* memoria_copia() {
     static int copia[100];
     return copia;
 }
+} // namespace
+
+const int* memoria_guardia() {
+    return memoria_copia();
+}
+
+namespace {
 
 constexpr std::uint32_t bit(int x) {
     return std::uint32_t(1) << x;
@@ -79,14 +86,18 @@ struct stato {
     std::uint32_t squadre_giornata = 0; // teams of the accepted pairs of the matchday being drawn
     coppie coppie_giornata = {};
 
-    stato(const schema& s, urna* giornate)
-        : sc(s), g(giornate), n(s.squadre), p(s.squadre / 2), d(s.squadre) {}
+    stato(const schema& s, int squadre, urna* giornate)
+        : sc(s), g(giornate), n(squadre), p(squadre / 2), d(squadre) {}
 
     divisore d;
 
     int estrai() {
         ++estrazioni;
         return d.valore(std::rand());
+    }
+    int estrai_tra(int quanti) {
+        ++estrazioni;
+        return std::rand() % quanti + 1;
     }
 
     // Matchday j is complete (its earlier matchdays are too).
@@ -154,6 +165,7 @@ struct stato {
         case tipo::T:
             return squadre_giornata;
         case tipo::uguale_casa:
+        case tipo::uguale_fuori:
             return bit(altro);
         case tipo::P:
             return coppie_giornata.riga[altro];
@@ -231,6 +243,8 @@ struct stato {
             return a_blocchi(squadre);
         case tipo::uguale_casa:
             return v == coppia[0];
+        case tipo::uguale_fuori:
+            return v == coppia[1];
         case tipo::P:
             coppie_di(m, 1, k - 1);
             return a_blocchi(partite);
@@ -272,12 +286,29 @@ struct stato {
     }
 };
 
+// The check made once a slot has accepted v (x.dopo), condition by condition.
+std::uint32_t maschera_dopo(const stato& st, const slot& x, int s, int altro) {
+    std::uint32_t r = 0;
+    for (int i = 0; i < x.dopo.numero; ++i)
+        r |= st.maschera(x.dopo.c[i], s, altro);
+    return r;
+}
+bool controllo_dopo(stato& st, const slot& x, int m, int s, int v) {
+    bool r = false;
+    for (int i = 0; i < x.dopo.numero; ++i)
+        r |= st.controllo(x.dopo.c[i], m, s, v);
+    return r;
+}
+
 struct veloce {
     std::uint32_t respinti = 0;
     void prepara(stato& st, const slot& x, int, int s, int altro) {
         respinti = st.maschera(x.veloce, s, altro);
     }
     bool respinge(stato&, const slot&, int, int, int v) const { return respinti >> v & 1; }
+    bool dopo(stato& st, const slot& x, int, int s, int v, int altro) const {
+        return maschera_dopo(st, x, s, altro) >> v & 1;
+    }
 };
 
 struct letterale {
@@ -287,6 +318,9 @@ struct letterale {
         for (int i = 0; i < x.r.numero; ++i)
             r |= st.controllo(x.r.c[i], m, s, v);
         return r;
+    }
+    bool dopo(stato& st, const slot& x, int m, int s, int v, int) const {
+        return controllo_dopo(st, x, m, s, v);
     }
 };
 
@@ -308,6 +342,16 @@ struct confronto {
             r |= secondo_il_controllo;
         }
         if (r != bool(piegata >> v & 1)) ++discordanze;
+        return r;
+    }
+    bool dopo(stato& st, const slot& x, int m, int s, int v, int altro) {
+        bool r = false;
+        for (int i = 0; i < x.dopo.numero; ++i) {
+            bool secondo_il_controllo = st.controllo(x.dopo.c[i], m, s, v);
+            if (secondo_il_controllo != bool(st.maschera(x.dopo.c[i], s, altro) >> v & 1)) ++discordanze;
+            r |= secondo_il_controllo;
+        }
+        if (r != bool(maschera_dopo(st, x, s, altro) >> v & 1)) ++discordanze;
         return r;
     }
 };
@@ -352,13 +396,16 @@ void prima_giornata(stato& st) {
     st.chiudi_giornata(1);
 }
 
-// The attempts of one slot: true once a value is accepted, false when the limit is reached.
+// The attempts of one slot: true once a value is accepted, false when the limit is reached. A limited
+// slot adds each attempt to contatore, which the caller sets to 0 first unless a budget is shared.
 template <class V, bool osserva>
-bool tentativi(stato& st, V& val, uscita& out, osservatore* o, const slot& x, int m, int s, int* campo) {
+bool tentativi(stato& st, V& val, uscita& out, osservatore* o, const slot& x, int m, int s, int* campo,
+               int& contatore) {
     if constexpr (std::is_same<V, veloce>::value && !osserva) {
         // The common case, kept to what the loop must carry across each rand() call.
         const std::uint32_t respinti = val.respinti;
-        const std::uint64_t limite = static_cast<std::uint64_t>(x.limite); // 0: never reached
+        // The attempts left to this visit; 0: never reached.
+        const std::uint64_t limite = static_cast<std::uint64_t>(x.limite != 0 ? x.limite - contatore : 0);
         const char* const traccia = x.traccia_tentativo;
         const divisore d = st.d;
         std::uint64_t fatti = 0;
@@ -369,11 +416,11 @@ bool tentativi(stato& st, V& val, uscita& out, osservatore* o, const slot& x, in
             if (traccia != nullptr) out.scrivi(traccia);
             if (fatti == limite || !(respinti >> v & 1)) {
                 st.estrazioni += static_cast<long>(fatti);
+                if (x.limite != 0) contatore += static_cast<int>(fatti);
                 return fatti != limite;
             }
         }
     } else {
-        int contatore = 0;
         for (;;) {
             if (x.limite != 0) ++contatore;
             int v = st.estrai();
@@ -381,34 +428,51 @@ bool tentativi(stato& st, V& val, uscita& out, osservatore* o, const slot& x, in
             if (x.traccia_tentativo != nullptr) out.scrivi(x.traccia_tentativo);
             bool respinto = val.respinge(st, x, m, s, v);
             bool abbandonato = x.limite != 0 && contatore == x.limite;
-            if constexpr (osserva) o->prova({m, s, contatore, v, respinto, abbandonato, x.ripresa});
+            if constexpr (osserva)
+                o->prova({m, s, x.limite != 0 ? contatore : 0, v, respinto, abbandonato, x.ripresa});
             if (abbandonato) return false;
             if (!respinto) return true;
         }
     }
 }
 
-// Matchdays 2 to N-1, slot by slot, with the restarts of the limited slots.
-template <class V, bool osserva> void girone(stato& st, V& val, uscita& out, osservatore* o) {
+// Matchdays 2 to N-1, slot by slot, with the restarts of the limited slots and of the checks made
+// after a slot; false when the draw must restart at the top.
+template <class V, bool osserva> bool girone(stato& st, V& val, uscita& out, osservatore* o) {
     const int ultima = st.n - 1;
+    int contatore = 0;
     int m = 2;
     while (m <= ultima) {
         st.apri_giornata();
+        if (m == st.sc.budget_da) contatore = 0;
         urna& gm = st.g[m - 1];
         int ripresa = 0;
-        for (int s = 0; s < st.n && ripresa == 0; ++s) {
+        std::uint32_t fatti = 0; // slots of this pass already in place
+        for (int j = 0; j < st.n; ++j) {
+            const int s = st.sc.ordine[m - 1][j];
             const slot& x = st.sc.s[m - 1][s];
             int* campo = &gm.campi[s];
-            // The pair checks of an away slot read its home team; home slots compare no pair.
-            val.prepara(st, x, m, s, s % 2 == 1 ? gm.campi[s - 1] : 0);
-            if (!tentativi<V, osserva>(st, val, out, o, x, m, s, campo)) {
-                ripresa = x.ripresa;
-                break;
+            if (x.posato) {
+                *campo = st.g[x.posa_giornata - 1].campi[x.posa_indice];
+            } else {
+                // The pair checks read the other slot of the pair once it stands.
+                const int altro = fatti >> (s ^ 1) & 1 ? gm.campi[s ^ 1] : 0;
+                val.prepara(st, x, m, s, altro);
+                if (x.limite != 0 && !x.condiviso) contatore = 0; // a slot's own limit starts afresh
+                if (!tentativi<V, osserva>(st, val, out, o, x, m, s, campo, contatore)) {
+                    ripresa = x.ripresa;
+                    break;
+                }
+                if (x.traccia_accettato != nullptr) out.scrivi(x.traccia_accettato);
+                if (x.dopo.numero != 0 && val.dopo(st, x, m, s, *campo, altro)) {
+                    ripresa = x.ripresa_dopo;
+                    break;
+                }
             }
-            if (ripresa != 0) break;
-            if (x.traccia_accettato != nullptr) out.scrivi(x.traccia_accettato);
-            if (s % 2 == 1) st.accetta_coppia(gm.coppia(s / 2 + 1));
+            fatti |= bit(s);
+            if (fatti >> (s ^ 1) & 1) st.accetta_coppia(gm.coppia(s / 2 + 1));
         }
+        if (ripresa == 1) return false;
         if (ripresa != 0) {
             m = ripresa;
             continue;
@@ -416,6 +480,24 @@ template <class V, bool osserva> void girone(stato& st, V& val, uscita& out, oss
         st.chiudi_giornata(m);
         ++m;
     }
+    return true;
+}
+
+// Matchdays 2 to N-1 taken from matchday 1 by a row picked at random.
+template <bool osserva> void completa(stato& st, osservatore* o) {
+    const int q = st.estrai_tra(st.sc.completamenti);
+    if constexpr (osserva) o->completamento(q);
+    for (int m = 2; m <= st.n - 1; ++m)
+        for (int i = 0; i < st.n; ++i)
+            st.g[m - 1].campi[i] = st.g[0].campi[st.sc.completa[q - 1][m - 1][i]];
+}
+
+void stampa(const stato& st, int da, int a) {
+    for (int m = da; m <= a; ++m)
+        for (int k = 1; k <= st.p; ++k) {
+            const int* c = st.g[m - 1].coppia(k);
+            std::printf(st.sc.formato[m - 1][k - 1], c[0], c[1]);
+        }
 }
 
 // The repeat guard: true when the first leg just drawn equals the saved one (draw again).
@@ -434,17 +516,27 @@ bool ripete_copia(const stato& st) {
 }
 
 template <class V, bool osserva> void disegna(stato& st, V& val, osservatore* o) {
+    const schema& sc = st.sc;
     uscita out;
     for (;;) {
         prima_giornata(st);
         if constexpr (osserva) o->prima_giornata(st.g[0]);
-        girone<V, osserva>(st, val, out, o);
-        if (!st.sc.guardia) break;
+        if (sc.prima_subito) {
+            out.svuota();
+            stampa(st, 1, 1);
+        }
+        if (sc.solo_prima) break;
+        if (sc.completamenti != 0)
+            completa<osserva>(st, o);
+        else if (!girone<V, osserva>(st, val, out, o))
+            continue;
+        if (!sc.guardia) break;
         out.svuota();
         std::puts("ricreo prima");
         if (!ripete_copia(st)) break;
     }
     out.svuota();
+    if (sc.solo_prima) return;
 
     const int andata = st.n - 1;
     for (int m = 1; m <= andata; ++m) {
@@ -453,12 +545,8 @@ template <class V, bool osserva> void disegna(stato& st, V& val, osservatore* o)
             st.g[m + andata - 1].campi[2 * k + 1] = st.g[m - 1].campi[2 * k];
         }
     }
-    for (int m = 1; m <= 2 * andata; ++m)
-        for (int k = 1; k <= st.p; ++k) {
-            const int* c = st.g[m - 1].coppia(k);
-            std::printf(st.sc.formato[m - 1][k - 1], c[0], c[1]);
-        }
-    std::fputs(st.sc.coda, stdout);
+    stampa(st, sc.prima_subito ? 2 : 1, 2 * andata);
+    std::fputs(sc.coda, stdout);
 }
 
 template <class V> void con_osservatore(stato& st, V& val, osservatore* o) {
@@ -472,19 +560,20 @@ template <class V> void con_osservatore(stato& st, V& val, osservatore* o) {
 
 esito esegui(int numero_squadre, urna* giornate, valutazione modo, osservatore* o) {
     esito e;
-    // Odd counts, counts outside 2 to 20 and counts not built yet draw nothing and change nothing.
+    // Odd counts and counts outside 2 to 20 draw nothing and change nothing.
     const schema* sc = regole::schema_per(numero_squadre);
     if (sc == nullptr) return e;
 
     std::srand(static_cast<unsigned>(karvo::orologio()));
     // Pairs beyond this draw's own, left by a draw for more teams, would count as played.
-    for (int m = 1; m <= 2 * (sc->squadre - 1); ++m)
-        for (int k = sc->squadre / 2 + 1; k <= urna::coppie_usate; ++k) {
+    const int giornate_scritte = sc->solo_prima ? 1 : 2 * (numero_squadre - 1);
+    for (int m = 1; m <= giornate_scritte; ++m)
+        for (int k = numero_squadre / 2 + 1; k <= urna::coppie_usate; ++k) {
             int* c = giornate[m - 1].coppia(k);
             c[0] = c[1] = 0;
         }
 
-    stato st(*sc, giornate);
+    stato st(*sc, numero_squadre, giornate);
     switch (modo) {
     case valutazione::veloce: {
         veloce v;

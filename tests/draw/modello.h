@@ -1,7 +1,7 @@
 #pragma once
-// A second, independent reading of the eight- and ten-team draw, written as plain code per matchday
-// (no rule table, no urna checks), used to pin the library's fixture lists, rand() stream use and
-// output. It keeps its own repeat-guard memory.
+// A second, independent reading of the draw for every even count from 2 to 20, written as plain
+// code per matchday (no rule table, no urna checks), used to pin the library's fixture lists, rand()
+// stream use and output. It keeps its own repeat-guard memory.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,7 +9,7 @@
 namespace modello {
 
 struct fixture {
-    int g[18][5][2] = {}; // matchday, pair, home/away (0-based)
+    int g[18][10][2] = {}; // matchday, pair, home/away (0-based)
 };
 
 struct risultato {
@@ -28,24 +28,39 @@ class sorteggio {
         p_ = n / 2;
         r_ = risultato{};
         std::srand(seme);
+        const bool guardia = n == 4 || n == 6 || n == 8;
         for (;;) {
             prima();
-            if (n == 8)
+            if (n >= 12) {
+                stampa_grandi();
+                return r_;
+            }
+            if (n == 2) {
+                riga("URNA uno andata %d, %d\n", g(1, 1, 0), g(1, 1, 1));
+            } else if (n == 4) {
+                riga("URNA prima partita  %d, %d\n", g(1, 1, 0), g(1, 1, 1));
+                riga("URNA prima partita  %d, %d\n", g(1, 2, 0), g(1, 2, 1));
+                quattro();
+            } else if (n == 6) {
+                if (!sei()) continue;
+            } else if (n == 8) {
                 otto();
-            else
+            } else {
                 dieci();
-            if (n != 8) break;
+            }
+            if (!guardia) break;
             r_.uscita += "ricreo prima\n";
+            const int passo = 2 * p_;
             bool uguale = true;
-            for (int m = 0; m < 7; ++m)
-                for (int k = 0; k < 4; ++k)
+            for (int m = 0; m < n - 1; ++m)
+                for (int k = 0; k < p_; ++k)
                     for (int i = 0; i < 2; ++i)
-                        uguale = uguale && copia[8 * m + 2 * k + i] == g(m + 1, k + 1, i);
+                        uguale = uguale && copia[passo * m + 2 * k + i] == g(m + 1, k + 1, i);
             if (!uguale) {
-                for (int m = 0; m < 7; ++m)
-                    for (int k = 0; k < 4; ++k)
+                for (int m = 0; m < n - 1; ++m)
+                    for (int k = 0; k < p_; ++k)
                         for (int i = 0; i < 2; ++i)
-                            copia[8 * m + 2 * k + i] = g(m + 1, k + 1, i);
+                            copia[passo * m + 2 * k + i] = g(m + 1, k + 1, i);
                 break;
             }
         }
@@ -54,7 +69,13 @@ class sorteggio {
                 g(m + n - 1, k, 0) = g(m, k, 1);
                 g(m + n - 1, k, 1) = g(m, k, 0);
             }
-        if (n == 8)
+        if (n == 2)
+            riga("URNA uno ritorno %d, %d\n", g(2, 1, 0), g(2, 1, 1));
+        else if (n == 4)
+            stampa_quattro();
+        else if (n == 6)
+            stampa_sei();
+        else if (n == 8)
             stampa_otto();
         else
             stampa_dieci();
@@ -140,6 +161,90 @@ class sorteggio {
             if (limite != 0 && tentativi == limite) return false;
             if (!no) return true;
         }
+    }
+
+    void metti(int m, int k, int c, int f) {
+        g(m, k, 0) = c;
+        g(m, k, 1) = f;
+    }
+
+    // Four teams: one of four ways to complete matchdays 2 and 3 from matchday 1 (a, b), (c, d).
+    void quattro() {
+        const int a = g(1, 1, 0), b = g(1, 1, 1), c = g(1, 2, 0), d = g(1, 2, 1);
+        ++r_.estrazioni;
+        switch (std::rand() % 4 + 1) {
+        case 1:
+            metti(2, 1, c, b), metti(2, 2, d, a), metti(3, 1, a, c), metti(3, 2, d, b);
+            break;
+        case 2:
+            metti(2, 1, a, d), metti(2, 2, b, c), metti(3, 1, c, a), metti(3, 2, d, b);
+            break;
+        case 3:
+            metti(2, 1, d, a), metti(2, 2, c, b), metti(3, 1, a, c), metti(3, 2, b, d);
+            break;
+        default:
+            metti(2, 1, a, c), metti(2, 2, b, d), metti(3, 1, d, a), metti(3, 2, c, b);
+            break;
+        }
+    }
+
+    // Six teams, matchdays 2 to 5; false when the attempts of matchdays 4 and 5 run out.
+    bool sei() {
+        for (;;) { // matchday 2, and again when a pair 3 check fails
+            slot(2, 1, 0, 0, [&](int v) { return casa_in(1, v); });
+            slot(2, 1, 1, 0, [&](int v) { return giocata_in(1, 2, 1) || fuori_in(1, v); });
+            slot(2, 2, 0, 0, [&](int v) { return casa_in(1, v) || gia_in_giornata(2, 2, v); });
+            slot(2, 2, 1, 0, [&](int v) {
+                return v == g(2, 2, 0) || gia_in_giornata(2, 2, v) || giocata_in(1, 2, 2) || fuori_in(1, v);
+            });
+            slot(2, 3, 0, 0, [&](int v) { return gia_in_giornata(2, 3, v) || casa_in(1, v); });
+            slot(2, 3, 1, 0,
+                 [&](int v) { return v == g(2, 3, 0) || gia_in_giornata(2, 3, v) || fuori_in(1, v); });
+            if (giocata_in(1, 2, 3)) continue;
+
+            g(3, 1, 1) = g(2, 3, 0);
+            slot(3, 1, 0, 0, [&](int v) {
+                return v == g(3, 1, 1) || giocata_in(1, 3, 1) || giocata_in(2, 3, 1) || casa_in(2, v);
+            });
+            slot(3, 2, 0, 0, [&](int v) { return gia_in_giornata(3, 2, v) || casa_in(2, v); });
+            slot(3, 2, 1, 0,
+                 [&](int v) { return v == g(3, 2, 0) || giocata_fino(2, 3, 2) || gia_in_giornata(3, 2, v); });
+            slot(3, 3, 0, 0, [&](int v) { return gia_in_giornata(3, 3, v); });
+            slot(3, 3, 1, 0, [&](int v) { return gia_in_giornata(3, 3, v) || v == g(3, 3, 0); });
+            if (giocata_fino(2, 3, 3)) continue;
+            break;
+        }
+
+        int spesi = 0; // attempts of matchdays 4 and 5
+        auto prova = [&](int m, int k, int lato, auto&& respinge) {
+            for (;;) {
+                ++spesi;
+                int v = estrai();
+                g(m, k, lato) = v;
+                bool no = respinge(v);
+                if (spesi == 100) return false;
+                if (!no) return true;
+            }
+        };
+        auto a_fuori = [&](int m, int k, int x, int v) { // =c, P, P(G1..Gx), T
+            return v == g(m, k, 0) || ripetuta_in_giornata(m, k) || giocata_fino(x, m, k) ||
+                   gia_in_giornata(m, k, v);
+        };
+        return prova(4, 1, 0, [&](int v) { return casa_in(3, v); }) &&
+               prova(4, 1, 1, [&](int v) { return a_fuori(4, 1, 3, v) || fuori_in(3, v); }) &&
+               prova(4, 2, 0, [&](int v) { return gia_in_giornata(4, 2, v); }) &&
+               prova(4, 2, 1, [&](int v) { return a_fuori(4, 2, 3, v) || fuori_in(3, v); }) &&
+               prova(4, 3, 0, [&](int v) { return gia_in_giornata(4, 3, v); }) &&
+               prova(4, 3, 1, [&](int v) { return a_fuori(4, 3, 3, v) || fuori_in(3, v); }) &&
+               [&] { // a single draw, outside the count
+                   g(5, 1, 0) = estrai();
+                   return true;
+               }() &&
+               prova(5, 1, 1, [&](int v) { return a_fuori(5, 1, 4, v) || fuori_in(4, v); }) &&
+               prova(5, 2, 0, [&](int v) { return casa_in(4, v); }) &&
+               prova(5, 2, 1, [&](int v) { return a_fuori(5, 2, 4, v) || fuori_in(4, v); }) &&
+               prova(5, 3, 0, [&](int v) { return gia_in_giornata(5, 3, v) || casa_in(4, v); }) &&
+               prova(5, 3, 1, [&](int v) { return a_fuori(5, 3, 4, v); });
     }
 
     // Eight teams, matchdays 2 to 7; returns at the end of a first leg.
@@ -383,6 +488,43 @@ class sorteggio {
                 }
                 riga(f, g(m, k, 0), g(m, k, 1));
             }
+    }
+
+    void stampa_quattro() {
+        const char* const giorni[] = {"seconda giornata", "terza giornata", "quarta giornata RITORNO",
+                                      "quinta giornata RITORNO", "sesta giornata RITORNO"};
+        for (int m = 2; m <= 6; ++m)
+            for (int k = 1; k <= 2; ++k) {
+                std::string f =
+                    std::string("URNA ") + (k == 1 ? "uno " : "due ") + giorni[m - 2] + " %d, %d\n";
+                riga(f.c_str(), g(m, k, 0), g(m, k, 1));
+            }
+    }
+
+    void stampa_sei() {
+        for (int k = 1; k <= 3; ++k)
+            riga("URNA prima partita  %d, %d\n", g(1, k, 0), g(1, k, 1));
+        const char* const andata[] = {"seconda", "terza", "quarta", "quinta"};
+        for (int m = 2; m <= 5; ++m)
+            for (int k = 1; k <= 3; ++k) {
+                std::string f = std::string(andata[m - 2]) + " giornata :" + (m == 2 && k == 2 ? "  " : " ") +
+                                "%d-%d\n" + (k == 3 && m < 5 ? "\n" : "");
+                riga(f.c_str(), g(m, k, 0), g(m, k, 1));
+            }
+        const char* const ritorno[] = {"SESTA", "SETTIMA", "OTTAVA", "NONA", "DECIMA"};
+        for (int m = 6; m <= 10; ++m)
+            for (int k = 1; k <= 3; ++k) {
+                std::string f = std::string("URNA ") + (k == 1 ? "uno " : "due ") + ritorno[m - 6] +
+                                " giornata RITORNO %d, %d\n";
+                riga(f.c_str(), g(m, k, 0), g(m, k, 1));
+            }
+    }
+
+    void stampa_grandi() {
+        const char* const numeri[] = {"uno", "due",   "tre",  "quattro", "cinque",
+                                      "sei", "sette", "otto", "nove",    "dieci"};
+        for (int k = 1; k <= p_; ++k)
+            riga((std::string("URNA ") + numeri[k - 1] + " %d, %d\n").c_str(), g(1, k, 0), g(1, k, 1));
     }
 
     void stampa_dieci() {

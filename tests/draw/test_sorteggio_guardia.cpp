@@ -154,7 +154,7 @@ TEST(AvanziDiCoppie, TenTeamsEmptyPairsSixToTen) {
 }
 
 TEST(NumeroSquadre, CountsWithoutADrawChangeNothing) {
-    for (int n : {-2, 0, 1, 2, 3, 4, 6, 7, 9, 11, 12, 20, 21, 22, 40, 1000000}) {
+    for (int n : {-2147483647 - 1, -2, -1, 0, 1, 3, 5, 7, 9, 11, 13, 19, 21, 22, 40, 1000000}) {
         urna g[50];
         for (int m = 0; m < 50; ++m)
             for (int i = 0; i < 32; ++i)
