@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 namespace {
 
@@ -56,9 +57,10 @@ void assegna_codice(Team** squadre, int numero, int codice) {
     if (Team* t = squadra_con_numero(squadre, numero)) t->set_codice_calendario(codice);
 }
 
-// A chase command; false when none could be read (a word, end of input).
+// A chase command, read as the menu reads its option; false when none could be read (a word, end of
+// input, a number beyond int, which scanf's %d would silently wrap).
 bool leggi_scelta(int& scelta) {
-    return std::scanf(" %d", &scelta) == 1;
+    return static_cast<bool>(std::cin >> scelta);
 }
 
 // Frees a grid this fixture made, and forgets it in the player that still holds it.

@@ -186,9 +186,14 @@ TEST(SessioneCampionato, ChaseCommands) {
         std::string comandi; // after the eight numbers
         int richieste, turni;
     } casi[] = {
-        {"0 ends it at once", "0\n0\n", 1, 0},  {"2 and -1 only prompt again", "2 -1 0\n0\n", 3, 0},
-        {"one turn then 0", "1\n0\n0\n", 2, 1}, {"end of input", "", 1, 0},
-        {"a word", "avanti\n", 1, 0},           {"one turn then end of input", "1\n", 2, 1},
+        {"0 ends it at once", "0\n0\n", 1, 0},
+        {"2 and -1 only prompt again", "2 -1 0\n0\n", 3, 0},
+        {"one turn then 0", "1\n0\n0\n", 2, 1},
+        {"end of input", "", 1, 0},
+        {"a word", "avanti\n", 1, 0},
+        {"one turn then end of input", "1\n", 2, 1},
+        // Beyond the int range is no command: it must not wrap round to 1 and play a turn.
+        {"a number beyond int", "4294967297\n1\n0\n", 1, 0},
     };
     for (const caso& k : casi) {
         SCOPED_TRACE(k.nome);
@@ -207,6 +212,35 @@ TEST(SessioneCampionato, ChaseCommands) {
         if (k.turni == 1) {
             EXPECT_NE(c.inseguimento.find("\n353 353 POSIZIONE"), std::string::npos);
         }
+    }
+}
+
+TEST(SessioneCampionato, AWordAmongTheTeamNumbersStopsEveryLaterRead) {
+    // Entries 2 to 7 keep their start value 0, so only the first two typed teams get codes.
+    auto e = sessione("17\n" + numeri(scelti_17, 2) + "avanti\n1\n");
+    ASSERT_EQ(e.stato, 0);
+    auto t = tratti(e.uscita);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(conta(e.uscita, testo_menu()), 2);
+    campionato c = leggi(t[0]);
+    EXPECT_EQ(c.richieste, 8);
+    const int inizio = codice_iniziale(8);
+    for (int k = 0; k < 8; ++k) {
+        const int atteso = k == scelti_17[0] ? inizio : k == scelti_17[1] ? inizio % 8 + 1 : 0;
+        EXPECT_EQ(c.codice[k], atteso) << "element " << k;
+    }
+    // The first fixture is played only if both its codes went to the two typed teams; its chase
+    // cannot read past the word either.
+    auto tenuto = [&](int codice) { return codice == inizio || codice == inizio % 8 + 1; };
+    const int casa = c.calendario.at(0), fuori = c.calendario.at(1);
+    if (tenuto(casa) && tenuto(fuori)) {
+        EXPECT_EQ(conta(c.inseguimento, "inserisci numero\n"), 1);
+        EXPECT_EQ(conta(c.inseguimento, "eseguito\n"), 0);
+    } else {
+        const int mancante = tenuto(casa) ? fuori : casa;
+        EXPECT_EQ(c.inseguimento, "");
+        EXPECT_NE(t[0].find("\nnessuna squadra con codice calendario " + std::to_string(mancante) + "\n"),
+                  std::string::npos);
     }
 }
 
