@@ -140,6 +140,30 @@ TEST(Crescita, DrawsInsideTheRingsOnly) {
     EXPECT_EQ(griglia.map[34][35], 20);
 }
 
+TEST(Crescita, EveryLineStartsFromTheInnerCorner) {
+    // The first side cell of each line takes the inner corner (x + 1, y + 1) plus its rise, so the
+    // second, compared with it, copies the same corner plus only its own rise. A line count that
+    // carried over from the line before would compare the second cell with an undrawn 30.
+    num10 = 20;
+    riempi(griglia, 30);
+    const unsigned seme = 99;
+    std::srand(seme);
+    testing::internal::CaptureStdout();
+    karvo::mondo::cresci_anelli(griglia);
+    testing::internal::GetCapturedStdout();
+    std::vector<int> r;
+    std::srand(seme);
+    for (int i = 0; i < 4896; ++i)
+        r.push_back(std::rand() % 100);
+    for (int t = 3; t <= 35; ++t) {
+        const int x = 36 - t, y = 36 - t;
+        const int prima = 4 * ((t - 1) * (t - 1) - 1); // draws of the rings inside
+        const int sopra = griglia.map[x][y + 1];
+        ASSERT_LE(sopra, 49) << t; // below the cap, so the copy always writes
+        EXPECT_EQ(griglia.map[x][y], sopra + (r[prima + 1] > 70)) << "step " << t;
+    }
+}
+
 TEST(Pulizia, CellValuesBordersAndIsolatedCells) {
     struct impostazione {
         cella c;
