@@ -75,14 +75,27 @@ TEST(RisorseCorsa, ImagesArePlainRectanglesInColoursOfTheirOwn) {
     EXPECT_EQ(colori.size(), std::size(karvo::immagini::tutte));
 }
 
+namespace {
+std::string contenuto(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+} // namespace
+
 TEST(RisorseCorsa, FourDifferentFontsThatLoad) {
+    // The faces fonts-dejavu-core installs: the only ones a clean machine is sure to have.
+    std::set<std::string> di_base;
+    for (const char* nome : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf",
+                             "DejaVuSansMono-Bold.ttf", "DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf"})
+        di_base.insert(contenuto(fs::path("/usr/share/fonts/truetype/dejavu") / nome));
     std::set<std::string> contenuti;
     for (const char* nome : {"Fipp.ttf", "Vazodoz.ttf", "arcade.ttf", "cour.ttf"}) {
         const fs::path file = fs::path(KARVO_RUN_DIR) / "font" / nome;
         sf::Font f;
         EXPECT_TRUE(f.loadFromFile(file.string())) << nome;
-        std::ifstream in(file, std::ios::binary);
-        contenuti.insert(std::string(std::istreambuf_iterator<char>(in), {}));
+        const std::string c = contenuto(file);
+        EXPECT_EQ(di_base.count(c), 1u) << nome << " is no copy of a fonts-dejavu-core face";
+        contenuti.insert(c);
     }
     EXPECT_EQ(contenuti.size(), 4u);
 }
