@@ -49,7 +49,8 @@ const char* const righe_menu[] = {
 };
 
 void stampa_menu() {
-    for (const char* riga : righe_menu) std::puts(riga);
+    for (const char* riga : righe_menu)
+        std::puts(riga);
 }
 } // namespace
 
@@ -73,7 +74,9 @@ int main(int argc, char** argv) {
             giocatore[0].assegna_human(giocatore, 20);
             std::printf("prova %d\n", giocatore[0].get_forza());
             break;
-        case 3: opzione_3(round); break;
+        case 3:
+            opzione_3(round);
+            break;
         case 4:
             std::puts("SALVA");
             giocatore[0].salva_human(giocatore, 20);
@@ -81,37 +84,70 @@ int main(int argc, char** argv) {
         case 5:
             std::puts("FINE GIOCO");
             std::exit(0);
-        case 7: opzione_7(); break;
-        case 8: opzione_8(argc, argv, round); break;
-        case 9: opzione_9(); break;
+        case 7:
+            opzione_7();
+            break;
+        case 8:
+            opzione_8(argc, argv, round);
+            break;
+        case 9:
+            opzione_9();
+            break;
         case 10: {
             std::srand(static_cast<unsigned>(karvo::orologio()));
             int v = std::rand() % 6 + 1;
             std::printf("X %d\n", v);
             break;
         }
-        case 11: opzione_11(); break;
-        case 12: opzione_12(); break;
-        case 13: opzione_13(); break;
-        case 14: opzione_14(numeri_univoci); break;
-        case 15: opzione_15(numeri_univoci); break;
-        case 16: opzione_16(); break;
-        case 17: opzione_17(numeri_univoci); break;
-        case 18: opzione_18(); return 0;
+        case 11:
+            opzione_11();
+            break;
+        case 12:
+            opzione_12();
+            break;
+        case 13:
+            opzione_13();
+            break;
+        case 14:
+            opzione_14(numeri_univoci);
+            break;
+        case 15:
+            opzione_15(numeri_univoci);
+            break;
+        case 16:
+            opzione_16();
+            break;
+        case 17:
+            opzione_17(numeri_univoci);
+            break;
+        case 18:
+            opzione_18();
+            return 0;
         case 19:
             std::puts("caricato su memoria");
             std::printf("prova %d\n", giocatore[0].get_forza());
             break;
-        case 20: opzione_20(); break;
-        case 21: opzione_21(); break;
-        case 22: opzione_22(); break;
+        case 20:
+            opzione_20();
+            break;
+        case 21:
+            opzione_21();
+            break;
+        case 22:
+            opzione_22();
+            break;
         case 23:
             giocatore[0].pos_generate();
             giocatore[0].destroy_pos_human();
             break;
-        case 24: opzione_24(); break;
-        case 25: opzione_25(); break;
-        default: break; // 0, 6 and numbers outside the menu do nothing
+        case 24:
+            opzione_24();
+            break;
+        case 25:
+            opzione_25();
+            break;
+        default:
+            break; // 0, 6 and numbers outside the menu do nothing
         }
     } while (scelta != 0);
     return 0;

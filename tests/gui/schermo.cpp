@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 namespace {
 using orologio = std::chrono::steady_clock;
 
-void pausa(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void pausa(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 std::string leggi_file(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -149,7 +151,9 @@ void processo_karvo::chiudi_ingresso() {
     ingresso_ = -1;
 }
 
-std::string processo_karvo::uscita() const { return leggi_file(cartella_ + ".stdout"); }
+std::string processo_karvo::uscita() const {
+    return leggi_file(cartella_ + ".stdout");
+}
 
 bool processo_karvo::attendi_testo(const std::string& testo, int ms, int volte) const {
     auto fine = orologio::now() + std::chrono::milliseconds(ms);
@@ -191,7 +195,8 @@ std::string comando_x(const std::string& display, const std::string& comando) {
     if (FILE* p = popen(pieno.c_str(), "r")) {
         char buf[4096];
         std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) risultato.append(buf, n);
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+            risultato.append(buf, n);
         pclose(p);
     }
     return risultato;

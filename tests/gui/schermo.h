@@ -33,13 +33,13 @@ class processo_karvo {
     processo_karvo(const processo_karvo&) = delete;
     processo_karvo& operator=(const processo_karvo&) = delete;
 
-    void scrivi(const std::string& testo);   // to standard input
-    void chiudi_ingresso();                  // end of input
-    std::string uscita() const;              // standard output so far
+    void scrivi(const std::string& testo); // to standard input
+    void chiudi_ingresso();                // end of input
+    std::string uscita() const;            // standard output so far
     bool attendi_testo(const std::string& testo, int millisecondi, int volte = 1) const;
-    bool attendi_fine(int millisecondi);     // true once the process has ended
-    int stato() const { return stato_; }     // exit status, -1 while running or after a signal
-    void termina();                          // SIGKILL
+    bool attendi_fine(int millisecondi); // true once the process has ended
+    int stato() const { return stato_; } // exit status, -1 while running or after a signal
+    void termina();                      // SIGKILL
     const std::string& cartella() const { return cartella_; }
     pid_t pid() const { return pid_; }
 
