@@ -17,38 +17,39 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string leggi(const fs::path& p) {
+void scrivi(const fs::path& p, const std::string& testo) {
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f << testo;
+}
+} // namespace
+
+std::string leggi_file(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::ostringstream s;
     s << f.rdbuf();
     return s.str();
 }
 
-void scrivi(const fs::path& p, const std::string& testo) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f << testo;
-}
-
-std::string nuova_cartella() {
-    std::string modello = (fs::temp_directory_path() / "karvo-XXXXXX").string();
+std::string cartella_temporanea(const std::string& prefisso) {
+    std::string modello = (fs::temp_directory_path() / (prefisso + "-XXXXXX")).string();
     std::vector<char> buf(modello.begin(), modello.end());
     buf.push_back('\0');
     if (mkdtemp(buf.data()) == nullptr) std::abort();
     return buf.data();
 }
-} // namespace
 
-std::string esito_sessione::file(const std::string& nome) const {
-    return leggi(fs::path(cartella) / nome);
+cartella_di_lavoro::cartella_di_lavoro(const std::string& prefisso)
+    : percorso_(cartella_temporanea(prefisso)), prima_(fs::current_path()) {
+    fs::current_path(percorso_);
 }
-bool esito_sessione::esiste(const std::string& nome) const {
-    return fs::exists(fs::path(cartella) / nome);
+cartella_di_lavoro::~cartella_di_lavoro() {
+    fs::current_path(prima_);
+    fs::remove_all(percorso_);
 }
 
-esito_sessione esegui_karvo(const opzioni_sessione& o) {
-    esito_sessione e;
-    e.cartella = o.cartella.empty() ? nuova_cartella() : o.cartella;
-    fs::path dir(e.cartella);
+std::string prepara_cartella(const opzioni_sessione& o, const std::string& prefisso) {
+    std::string cartella = o.cartella.empty() ? cartella_temporanea(prefisso) : o.cartella;
+    fs::path dir(cartella);
     for (const auto& [nome, testo] : o.file)
         scrivi(dir / nome, testo);
     if (o.risorse) {
@@ -56,6 +57,20 @@ esito_sessione esegui_karvo(const opzioni_sessione& o) {
             fs::copy(fs::path(KARVO_RUN_DIR) / sotto, dir / sotto,
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
+    return cartella;
+}
+
+std::string esito_sessione::file(const std::string& nome) const {
+    return leggi_file(fs::path(cartella) / nome);
+}
+bool esito_sessione::esiste(const std::string& nome) const {
+    return fs::exists(fs::path(cartella) / nome);
+}
+
+esito_sessione esegui_karvo(const opzioni_sessione& o) {
+    esito_sessione e;
+    e.cartella = prepara_cartella(o);
+    fs::path dir(e.cartella);
     fs::path ingresso = dir.string() + ".stdin";
     fs::path uscita = dir.string() + ".stdout";
     fs::path errori = dir.string() + ".stderr";
@@ -94,8 +109,8 @@ esito_sessione esegui_karvo(const opzioni_sessione& o) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     e.stato = (!e.scaduto && WIFEXITED(stato)) ? WEXITSTATUS(stato) : -1;
-    e.uscita = leggi(uscita);
-    e.errori = leggi(errori);
+    e.uscita = leggi_file(uscita);
+    e.errori = leggi_file(errori);
     fs::remove(ingresso);
     fs::remove(uscita);
     fs::remove(errori);
@@ -140,4 +155,30 @@ std::vector<std::string> tratti(const std::string& uscita) {
         p = dopo;
     }
     return v;
+}
+
+std::vector<std::string> dividi_righe(const std::string& testo) {
+    std::vector<std::string> v;
+    std::istringstream in(testo);
+    for (std::string r; std::getline(in, r);)
+        v.push_back(r);
+    return v;
+}
+
+bool inizia_con(const std::string& testo, const std::string& testa) {
+    return testo.compare(0, testa.size(), testa) == 0;
+}
+
+bool finisce_con(const std::string& testo, const std::string& coda) {
+    return testo.size() >= coda.size() && testo.compare(testo.size() - coda.size(), coda.size(), coda) == 0;
+}
+
+std::time_t ora_locale(int anno, int mese, int giorno, int ora) {
+    std::tm t{};
+    t.tm_year = anno - 1900;
+    t.tm_mon = mese - 1;
+    t.tm_mday = giorno;
+    t.tm_hour = ora;
+    t.tm_isdst = -1;
+    return std::mktime(&t);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <ctime>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,3 +39,36 @@ int conta(const std::string& testo, const std::string& ago);
 
 // What each option printed: the texts between one menu and the next.
 std::vector<std::string> tratti(const std::string& uscita);
+
+// The working folder of a run: opzioni.cartella or a fresh one named after prefisso, with opzioni.file
+// and, when asked, the assets laid in.
+std::string prepara_cartella(const opzioni_sessione& opzioni, const std::string& prefisso = "karvo");
+
+// A fresh empty folder in the system's temporary one, named prefisso-XXXXXX; aborts if none can be made.
+std::string cartella_temporanea(const std::string& prefisso);
+
+// A fresh temporary folder made the working folder for the life of the object; the old working folder
+// comes back and the new one is removed at the end.
+class cartella_di_lavoro {
+  public:
+    explicit cartella_di_lavoro(const std::string& prefisso);
+    ~cartella_di_lavoro();
+    cartella_di_lavoro(const cartella_di_lavoro&) = delete;
+    cartella_di_lavoro& operator=(const cartella_di_lavoro&) = delete;
+    const std::filesystem::path& percorso() const { return percorso_; }
+
+  private:
+    std::filesystem::path percorso_, prima_;
+};
+
+// A whole file, byte for byte ("" if missing).
+std::string leggi_file(const std::filesystem::path& percorso);
+
+// The lines of a text, without their line ends.
+std::vector<std::string> dividi_righe(const std::string& testo);
+
+bool inizia_con(const std::string& testo, const std::string& testa);
+bool finisce_con(const std::string& testo, const std::string& coda);
+
+// Seconds of a whole hour read as local time (mese from 1), as faketime reads the sessions' clock.
+std::time_t ora_locale(int anno, int mese, int giorno, int ora);

@@ -62,18 +62,8 @@ esito_sessione sessione(const std::string& ingresso, bool con_file = true) {
 
 // The start code of a hand-out under the fixed clock, for n teams.
 int codice_iniziale(int n) {
-    std::tm tm = {};
-    tm.tm_year = 2026 - 1900;
-    tm.tm_mon = 11;
-    tm.tm_mday = 21;
-    tm.tm_hour = 12;
-    tm.tm_isdst = -1; // faketime reads its clock as local time, as mktime does
-    std::srand(static_cast<unsigned>(std::mktime(&tm)));
+    std::srand(static_cast<unsigned>(ora_locale(2026, 12, 21, 12)));
     return std::rand() % n + 1;
-}
-
-bool inizia_con(const std::string& s, const std::string& testa) {
-    return s.compare(0, testa.size(), testa) == 0;
 }
 
 // An option-17 or option-14 text taken apart.

@@ -19,13 +19,7 @@ const char* const nomi_pool[10] = {"Marco",  "Luca",    "Giovanni", "Andrea",  "
 
 // The seed the generators take under the fixed clock: faketime reads it as local time.
 unsigned seme_fisso() {
-    std::tm t{};
-    t.tm_year = 2026 - 1900;
-    t.tm_mon = 11;
-    t.tm_mday = 21;
-    t.tm_hour = 12;
-    t.tm_isdst = -1;
-    return static_cast<unsigned>(std::mktime(&t));
+    return static_cast<unsigned>(ora_locale(2026, 12, 21, 12));
 }
 
 struct giocatore {
@@ -173,8 +167,7 @@ TEST(Giocatori, SavingUnloadedPlayersWritesTheStartUpValues) {
 }
 
 TEST(Giocatori, SavingWhereNoFileCanBeWrittenSaysSo) {
-    char cartella[] = "/tmp/karvo-salva-XXXXXX";
-    ASSERT_NE(mkdtemp(cartella), nullptr);
+    std::string cartella = cartella_temporanea("karvo-salva");
     fs::create_directory(fs::path(cartella) / "C:salva.txt");
     opzioni_sessione o;
     o.ingresso = "4\n0\n";

@@ -80,13 +80,7 @@ TEST(Menu, OptionTenTwiceInOneSecondThrowsTheSameNumber) {
     o.orologio = "2026-12-21 12:00:00";
     auto e = esegui_karvo(o);
     // faketime reads the clock as local time; the die is the seed's first draw.
-    std::tm t{};
-    t.tm_year = 2026 - 1900;
-    t.tm_mon = 11;
-    t.tm_mday = 21;
-    t.tm_hour = 12;
-    t.tm_isdst = -1;
-    std::srand(static_cast<unsigned>(std::mktime(&t)));
+    std::srand(static_cast<unsigned>(ora_locale(2026, 12, 21, 12)));
     const std::string tiro = "X " + std::to_string(std::rand() % 6 + 1) + "\n";
     ASSERT_EQ(e.stato, 0);
     EXPECT_EQ(e.uscita, testo_menu() + tiro + testo_menu() + tiro + testo_menu());

@@ -71,8 +71,7 @@ TEST(OpzionePartita, OptionThreeEmptiesAnExistingFile) {
 }
 
 TEST(OpzionePartita, OptionThreeReportsAFileItCannotCreateAndRunsAllTheSame) {
-    std::string modello = (std::filesystem::temp_directory_path() / "karvo-partita-XXXXXX").string();
-    ASSERT_NE(mkdtemp(modello.data()), nullptr);
+    std::string modello = cartella_temporanea("karvo-partita");
     std::filesystem::create_directory(std::filesystem::path(modello) / "partita");
     opzioni_sessione o;
     o.ingresso = "3\n0\n";

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,18 +12,6 @@ const char* const primi[10] = {"Nuova",  "Nera",    "Reale",    "As",    "SS",
                                "Bianca", "Lucente", "Atletico", "Super", "Tornado"};
 const char* const secondi[10] = {"Speranza", "Gloria", "Gamine", "Vittoria", " ", " ", " ", " ", " ", " "};
 const char* const orologio = "2026-12-21 12:00:00";
-
-std::vector<std::string> righe(const std::string& testo) {
-    std::vector<std::string> v;
-    std::istringstream in(testo);
-    for (std::string r; std::getline(in, r);)
-        v.push_back(r);
-    return v;
-}
-
-bool finisce_con(const std::string& s, const std::string& fine) {
-    return s.size() >= fine.size() && s.compare(s.size() - fine.size(), fine.size(), fine) == 0;
-}
 
 // Twenty player lines: strength, constitution, age, name, id.
 std::string file_giocatori(int n) {
@@ -47,7 +34,7 @@ TEST(SessioneSquadre, TwoGenerationsThenLoadingGiveTheFifthTeamNumberFive) {
     EXPECT_EQ(t[0], "codice 1-0\n"); // a missing file counts as empty, without a message
     EXPECT_TRUE(finisce_con(t[1], "codice 3-8\ncodice 4-9\n9\nfinale -9\n")) << t[1];
 
-    auto linee = righe(e.file("C:lista_squadre.txt"));
+    auto linee = dividi_righe(e.file("C:lista_squadre.txt"));
     ASSERT_EQ(linee.size(), 18u);
     for (int k = 1; k <= 18; ++k) {
         const std::string& r = linee[k - 1];
@@ -106,13 +93,7 @@ TEST(SessioneSquadre, GeneratedWordsFollowTheSeededStreamAfterTheTenTeams) {
     ASSERT_EQ(e.stato, 0);
 
     // faketime reads its clock as local time, as mktime does.
-    std::tm tm = {};
-    tm.tm_year = 2026 - 1900;
-    tm.tm_mon = 11;
-    tm.tm_mday = 21;
-    tm.tm_hour = 12;
-    tm.tm_isdst = -1;
-    std::srand(static_cast<unsigned>(std::mktime(&tm)));
+    std::srand(static_cast<unsigned>(ora_locale(2026, 12, 21, 12)));
     for (int i = 0; i < 50190; ++i)
         std::rand(); // ten temporary teams of 717 players, 7 draws each
     std::string atteso;
@@ -126,7 +107,7 @@ TEST(SessioneSquadre, GeneratedWordsFollowTheSeededStreamAfterTheTenTeams) {
 
 TEST(SessioneSquadre, OptionThirteenBeforeAndAfterLoadingPlayers) {
     const std::string giocatori = file_giocatori(20);
-    auto linee = righe(giocatori);
+    auto linee = dividi_righe(giocatori);
 
     // Before any load: the player file is read up to the line of id 7.
     opzioni_sessione prima;

@@ -1,6 +1,7 @@
 #pragma once
-// Helpers of the draw tests: a fixed clock for the draw's seed, captured standard output, and the
-// position of the rand() stream.
+// Helpers of the draw tests: a fixed clock for the draw's seed, captured standard output, the
+// position of the rand() stream, and a whole draw with what it printed.
+#include "estrazione.h"
 #include "orologio.h"
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <ctime>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace aiuti {
 
@@ -51,6 +53,31 @@ inline long posizione_flusso(unsigned s, long limite) {
         z = std::rand();
     }
     return -1;
+}
+
+// A draw for n teams under a fixed seed: its matchdays, its result and what it printed.
+struct estratto {
+    urna g[50];
+    karvo::estrazione::esito e;
+    std::string uscita;
+};
+
+inline estratto estrai(int n, unsigned seme,
+                       karvo::estrazione::valutazione modo = karvo::estrazione::valutazione::veloce,
+                       karvo::estrazione::osservatore* o = nullptr) {
+    estratto r;
+    fissa_seme(seme);
+    r.uscita = cattura([&] { r.e = karvo::estrazione::esegui(n, r.g, modo, o); });
+    return r;
+}
+
+// The first leg in the repeat guard's flat layout.
+inline std::vector<int> andata(const urna* g, int n) {
+    std::vector<int> v;
+    for (int m = 0; m < n - 1; ++m)
+        for (int i = 0; i < n; ++i)
+            v.push_back(g[m].campi[i]);
+    return v;
 }
 
 inline int conta(const std::string& testo, const std::string& ago) {

@@ -3,39 +3,20 @@
 #include "aiuti.h"
 #include "estrazione.h"
 #include "modello.h"
+#include "sessione.h"
 #include "verifiche.h"
 
 #include <gtest/gtest.h>
 #include <set>
-#include <sstream>
 #include <vector>
 
 namespace {
 
+using aiuti::andata;
+using aiuti::estrai;
+using aiuti::estratto;
 using karvo::estrazione::esegui;
 using karvo::estrazione::valutazione;
-
-struct estratto {
-    urna g[50];
-    karvo::estrazione::esito e;
-    std::string uscita;
-};
-
-estratto estrai(int n, unsigned seme, valutazione modo = valutazione::veloce,
-                karvo::estrazione::osservatore* o = nullptr) {
-    estratto r;
-    aiuti::fissa_seme(seme);
-    r.uscita = aiuti::cattura([&] { r.e = esegui(n, r.g, modo, o); });
-    return r;
-}
-
-std::vector<std::string> righe(const std::string& testo) {
-    std::vector<std::string> v;
-    std::istringstream in(testo);
-    for (std::string r; std::getline(in, r);)
-        v.push_back(r);
-    return v;
-}
 
 std::string coppia(const urna& g, int k, const char* tra) {
     return std::to_string(g.coppia(k)[0]) + tra + std::to_string(g.coppia(k)[1]);
@@ -44,15 +25,6 @@ std::string coppia(const urna& g, int k, const char* tra) {
 std::vector<int> memoria(int quanti = 100) {
     const int* c = karvo::estrazione::memoria_guardia();
     return std::vector<int>(c, c + quanti);
-}
-
-// The first leg in the guard's flat layout.
-std::vector<int> andata(const urna* g, int n) {
-    std::vector<int> v;
-    for (int m = 0; m < n - 1; ++m)
-        for (int i = 0; i < n; ++i)
-            v.push_back(g[m].campi[i]);
-    return v;
 }
 
 void come_il_modello(const estratto& r, const modello::risultato& atteso, int n) {
@@ -123,7 +95,7 @@ TEST(Quattro, EachRowCompletesARoundRobin) {
         verifiche::girone_completo(r.g, 4);
 
         // Matchday 1 printed when drawn, then the guard, then matchdays 2 to 6.
-        std::vector<std::string> v = righe(r.uscita);
+        std::vector<std::string> v = dividi_righe(r.uscita);
         ASSERT_EQ(v.size(), 3u * r.e.prime_giornate + 10);
         const std::size_t fine = v.size() - 10;
         EXPECT_EQ(v[fine - 3], "URNA prima partita  " + coppia(r.g[0], 1, ", "));
@@ -149,7 +121,7 @@ TEST(Quattro, GuardRestartPrintsMatchdayOneAgain) {
     estratto secondo = estrai(4, 1767225600);
     ASSERT_EQ(secondo.e.prime_giornate, 2);
     EXPECT_NE(andata(secondo.g, 4), prima_andata);
-    std::vector<std::string> a = righe(primo.uscita), b = righe(secondo.uscita);
+    std::vector<std::string> a = dividi_righe(primo.uscita), b = dividi_righe(secondo.uscita);
     ASSERT_EQ(b.size(), 16u);
     // Same seed: the first pass replays the first call, is sent back, and matchday 1 is drawn again.
     EXPECT_EQ(std::vector<std::string>(b.begin(), b.begin() + 3),
@@ -269,7 +241,7 @@ TEST(Sei, CompletedDrawsAndTheirListing) {
                     << "G" << m + 1 << " " << i;
 
         // "ricreo prima" once per completed first leg, then 15 + 3 empty + 15 lines.
-        std::vector<std::string> v = righe(r.uscita);
+        std::vector<std::string> v = dividi_righe(r.uscita);
         ASSERT_GE(v.size(), 34u);
         const std::size_t ricreo = v.size() - 33;
         for (std::size_t i = 0; i < ricreo; ++i)

@@ -8,21 +8,9 @@
 
 namespace {
 
-using karvo::estrazione::esegui;
+using aiuti::estrai;
+using aiuti::estratto;
 using karvo::estrazione::valutazione;
-
-struct estratto {
-    urna g[50];
-    karvo::estrazione::esito e;
-    std::string uscita;
-};
-
-estratto estrai(int n, unsigned seme, valutazione modo = valutazione::veloce) {
-    estratto r;
-    aiuti::fissa_seme(seme);
-    r.uscita = aiuti::cattura([&] { r.e = esegui(n, r.g, modo); });
-    return r;
-}
 
 void come_il_modello(const estratto& r, const modello::risultato& atteso, int n) {
     for (int m = 1; m <= 2 * (n - 1); ++m)

@@ -9,15 +9,8 @@
 
 namespace {
 
+using aiuti::andata;
 using karvo::estrazione::esegui;
-
-std::vector<int> andata(const urna* g, int n) {
-    std::vector<int> v;
-    for (int m = 0; m < n - 1; ++m)
-        for (int i = 0; i < n; ++i)
-            v.push_back(g[m].campi[i]);
-    return v;
-}
 
 std::string fino_a_ricreo(const std::string& s) {
     return s.substr(0, s.find("ricreo prima\n") + 13);

@@ -14,7 +14,6 @@
 #include <regex>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -178,17 +177,10 @@ TEST(Fasi, EnterActsOnTheSelectedItem) {
 class Partita : public testing::Test {
   protected:
     void SetUp() override {
-        char modello[] = "/tmp/karvo-fasi-XXXXXX";
-        ASSERT_NE(mkdtemp(modello), nullptr);
-        cartella_ = modello;
-        vecchia_ = fs::current_path();
-        fs::current_path(cartella_);
         squadra[0] = new Team;
         squadra[1] = new Team;
     }
     void TearDown() override {
-        fs::current_path(vecchia_);
-        fs::remove_all(cartella_);
         delete squadra[0];
         delete squadra[1];
         squadra[0] = squadra[1] = nullptr;
@@ -226,7 +218,7 @@ class Partita : public testing::Test {
         }
     }
 
-    fs::path cartella_, vecchia_;
+    cartella_di_lavoro cartella_{"karvo-fasi"};
 };
 
 TEST_F(Partita, NewGameInAnEmptyFolderCreatesTheFilesAndLoadsWhatItMade) {

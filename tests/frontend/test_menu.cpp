@@ -1,12 +1,11 @@
 // The main menu, headless: fonts, items, selection and drawing.
 #include "Menu.h"
+#include "sessione.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -15,22 +14,11 @@ namespace {
 // A fresh working folder holding the run folder's fonts, entered for the life of the object.
 class cartella_font {
   public:
-    cartella_font() {
-        std::string modello = (fs::temp_directory_path() / "karvo-menu-XXXXXX").string();
-        if (mkdtemp(modello.data()) == nullptr) std::abort();
-        dir_ = modello;
-        fs::copy(fs::path(KARVO_RUN_DIR) / "font", dir_ / "font");
-        prima_ = fs::current_path();
-        fs::current_path(dir_);
-    }
-    ~cartella_font() {
-        fs::current_path(prima_);
-        fs::remove_all(dir_);
-    }
-    void togli(const std::string& file) { fs::remove(dir_ / file); }
+    cartella_font() { fs::copy(fs::path(KARVO_RUN_DIR) / "font", dir_.percorso() / "font"); }
+    void togli(const std::string& file) { fs::remove(dir_.percorso() / file); }
 
   private:
-    fs::path dir_, prima_;
+    cartella_di_lavoro dir_{"karvo-menu"};
 };
 
 // A render target that only records what it is asked to draw.

@@ -3,6 +3,7 @@
 
 #include "Karvo.h"
 #include "Team.h"
+#include "sessione.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -24,12 +24,7 @@ namespace {
 class GestioneTest : public testing::Test {
   protected:
     void SetUp() override {
-        std::string modello = (fs::temp_directory_path() / "karvo-menu2-XXXXXX").string();
-        if (mkdtemp(modello.data()) == nullptr) std::abort();
-        dir_ = modello;
-        fs::copy(fs::path(KARVO_RUN_DIR) / "font", dir_ / "font");
-        prima_ = fs::current_path();
-        fs::current_path(dir_);
+        fs::copy(fs::path(KARVO_RUN_DIR) / "font", dir_.percorso() / "font");
         scrivi("C:lista.txt", "12|34|25|Mario|1|\n13|35|26|Luigi|2|\n");
         const struct {
             const char* nome;
@@ -50,13 +45,11 @@ class GestioneTest : public testing::Test {
     void TearDown() override {
         for (int i = 0; i < 2; ++i)
             squadra[i] = nullptr;
-        fs::current_path(prima_);
-        fs::remove_all(dir_);
     }
     void scrivi(const std::string& file, const std::string& testo) {
-        std::ofstream(dir_ / file, std::ios::binary) << testo;
+        std::ofstream(dir_.percorso() / file, std::ios::binary) << testo;
     }
-    void togli(const std::string& file) { fs::remove(dir_ / file); }
+    void togli(const std::string& file) { fs::remove(dir_.percorso() / file); }
 
     // Built on the heap: 2,005 texts and ten players.
     std::unique_ptr<Menu2> costruisci(std::string& uscita) {
@@ -81,7 +74,7 @@ class GestioneTest : public testing::Test {
     char nome_1[16] = "VerdiNeri";
 
   private:
-    fs::path dir_, prima_;
+    cartella_di_lavoro dir_{"karvo-menu2"};
     Team squadre_[2];
 };
 

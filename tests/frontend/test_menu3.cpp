@@ -2,14 +2,13 @@
 #include "menu3.h"
 
 #include "Karvo.h"
+#include "sessione.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -17,19 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 class MappaTest : public testing::Test {
   protected:
-    void SetUp() override {
-        std::string modello = (fs::temp_directory_path() / "karvo-menu3-XXXXXX").string();
-        if (mkdtemp(modello.data()) == nullptr) std::abort();
-        dir_ = modello;
-        fs::copy(fs::path(KARVO_RUN_DIR) / "font", dir_ / "font");
-        prima_ = fs::current_path();
-        fs::current_path(dir_);
-    }
-    void TearDown() override {
-        fs::current_path(prima_);
-        fs::remove_all(dir_);
-    }
-    void togli(const std::string& file) { fs::remove(dir_ / file); }
+    void SetUp() override { fs::copy(fs::path(KARVO_RUN_DIR) / "font", dir_.percorso() / "font"); }
+    void togli(const std::string& file) { fs::remove(dir_.percorso() / file); }
 
     static std::unique_ptr<menu3> costruisci(std::string& uscita) {
         testing::internal::CaptureStdout();
@@ -48,7 +36,7 @@ class MappaTest : public testing::Test {
     }
 
   private:
-    fs::path dir_, prima_;
+    cartella_di_lavoro dir_{"karvo-menu3"};
 };
 
 // What one construction prints, fonts aside.

@@ -6,12 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -29,29 +26,13 @@ std::string riga_corsa(int x, int y, const char* distanza) {
            distanza + ": \n";
 }
 
-std::string leggi(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 // Each test works in a folder of its own, where "test.txt" is written.
 class Cammino : public ::testing::Test {
   protected:
     void SetUp() override {
-        vecchia = fs::current_path();
-        std::string modello = (fs::temp_directory_path() / "karvo-velocita-XXXXXX").string();
-        ASSERT_NE(mkdtemp(modello.data()), nullptr);
-        cartella = modello;
-        fs::current_path(cartella);
         orologio_finto = 0;
         karvo::orologio_processore = leggi_orologio_finto;
         n_test = 10;
-    }
-    void TearDown() override {
-        fs::current_path(vecchia);
-        fs::remove_all(cartella);
     }
 
     // A frame loop that takes (run + 1) tenths of a second, checks where the run starts and ends
@@ -68,7 +49,7 @@ class Cammino : public ::testing::Test {
         };
     }
 
-    fs::path vecchia, cartella;
+    cartella_di_lavoro cartella{"karvo-velocita"};
     int chiamate = 0;
     std::vector<punto_prova> partenze;
 };
@@ -84,7 +65,7 @@ TEST_F(Cammino, OnePointWritesTenRunLinesTheMeanAndTheLastRun) {
         atteso += riga_corsa(499, 0, "499.000000");
     atteso += std::string(25, ' ') + "MEDIA: 0.550000\n\n\n\n";
     atteso += "test:1.000000 \n";
-    EXPECT_EQ(leggi("test.txt"), atteso);
+    EXPECT_EQ(leggi_file("test.txt"), atteso);
 
     std::string tempi;
     for (const char* s : {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1"})
@@ -115,7 +96,7 @@ TEST_F(Cammino, PointsFollowInOrderAndRunsKnowTheirRow) {
         EXPECT_EQ(partenze[i].x, p.x);
         EXPECT_EQ(partenze[i].y, p.y);
     }
-    std::string file = leggi("test.txt");
+    std::string file = leggi_file("test.txt");
     EXPECT_NE(file.find(riga_corsa(499, 22, "499.484735")), std::string::npos);
     EXPECT_NE(file.find(riga_corsa(354, 354, "500.631601")), std::string::npos);
     // Each point's record ends with its last-run line before the next point's first run line.
@@ -132,7 +113,7 @@ TEST_F(Cammino, PEndsTheTestAndTheNextCallStartsItsSumAfresh) {
     std::string atteso;
     for (int i = 0; i < 4; ++i)
         atteso += riga_corsa(499, 0, "499.000000");
-    EXPECT_EQ(leggi("test.txt"), atteso);
+    EXPECT_EQ(leggi_file("test.txt"), atteso);
     EXPECT_EQ(conta(console, "Tempo di esecuzione"), 3);
     EXPECT_DOUBLE_EQ(t, 0.3);
     EXPECT_EQ(chiamate, 4);
@@ -143,7 +124,7 @@ TEST_F(Cammino, PEndsTheTestAndTheNextCallStartsItsSumAfresh) {
     testing::internal::CaptureStdout();
     karvo::percorri_punti({{0, 499, 0}}, corsa_finta());
     testing::internal::GetCapturedStdout();
-    EXPECT_NE(leggi("test.txt").find("MEDIA: 0.550000\n"), std::string::npos);
+    EXPECT_NE(leggi_file("test.txt").find("MEDIA: 0.550000\n"), std::string::npos);
 }
 
 TEST_F(Cammino, UnwritableResultsFileReportsEveryGroupAndTheRunsGoOn) {
@@ -171,7 +152,7 @@ TEST_F(Cammino, AppendsAfterWhatTheFileHeld) {
     testing::internal::CaptureStdout();
     karvo::percorri_punti({{0, 499, 0}}, corsa_finta());
     testing::internal::GetCapturedStdout();
-    std::string file = leggi("test.txt");
+    std::string file = leggi_file("test.txt");
     EXPECT_EQ(file.rfind("prima\n" + riga_corsa(499, 0, "499.000000"), 0), 0u);
 }
 

@@ -7,35 +7,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 using orologio = std::chrono::steady_clock;
 
 void pausa(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
-std::string leggi_file(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-std::string nuova_cartella() {
-    std::string modello = (fs::temp_directory_path() / "karvo-gui-XXXXXX").string();
-    std::vector<char> buf(modello.begin(), modello.end());
-    buf.push_back('\0');
-    if (mkdtemp(buf.data()) == nullptr) std::abort();
-    return buf.data();
 }
 } // namespace
 
@@ -90,16 +71,7 @@ processo_karvo::processo_karvo(const std::string& display, const opzioni_session
 
 processo_karvo::processo_karvo(const std::string& display, const opzioni_sessione& o,
                                const std::string& programma) {
-    cartella_ = o.cartella.empty() ? nuova_cartella() : o.cartella;
-    fs::path dir(cartella_);
-    for (const auto& [nome, testo] : o.file) {
-        std::ofstream f(dir / nome, std::ios::binary);
-        f << testo;
-    }
-    if (o.risorse)
-        for (const char* sotto : {"font", "grafica"})
-            fs::copy(fs::path(KARVO_RUN_DIR) / sotto, dir / sotto,
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    cartella_ = prepara_cartella(o, "karvo-gui");
     int tubo[2];
     if (pipe(tubo) != 0) std::abort();
     std::string uscita = cartella_ + ".stdout";

@@ -1,21 +1,15 @@
 // The windowed road of option 18 on a private X server: main menu, New Game, the management menu and
 // its sub-menus, World Generate with the map, E back, and the window closes stage by stage.
-#include "schermo.h"
+#include "strada.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <map>
 #include <regex>
-#include <sstream>
-#include <thread>
 
 namespace {
-const char* const titolo_principale = "KARVO -Alpha Version 0.0.1.11-";
-constexpr int attesa = 60000; // every wait is bounded; llvmpipe under the sanitizers is slow
-
 struct area {
     int x0, y0, x1, y1; // x1 and y1 excluded
 };
@@ -45,18 +39,6 @@ bool acceso(immagine::colore c) {
     return c.r + c.g + c.b > 0;
 }
 
-// Screenshots until one satisfies the condition, within the bound.
-bool attendi_schermo(const std::string& d, unsigned long w, const std::function<bool(const immagine&)>& prova,
-                     int ms = attesa) {
-    auto fine = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    do {
-        immagine im = cattura(d, w);
-        if (!im.rgb.empty() && prova(im)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    } while (std::chrono::steady_clock::now() < fine);
-    return false;
-}
-
 // Main menu and management menu item areas on the 1360 x 768 window.
 const area voce_new_game{400, 100, 600, 145};
 const area voce_world_generate{400, 400, 500, 415};
@@ -72,24 +54,6 @@ bool menu_gestione(const immagine& im) {
     return conta(im, voce_gestione(0), verde) > 20 && conta(im, voce_gestione(3), verde) > 20 &&
            conta(im, voce_new_game, acceso) == 0;
 }
-
-// karvo in a fresh folder with the assets, option 18 chosen, and its main window found.
-struct strada {
-    xvfb x;
-    std::unique_ptr<processo_karvo> k;
-    unsigned long principale = 0;
-
-    strada() {
-        if (!x.pronto()) return;
-        opzioni_sessione o;
-        o.risorse = true;
-        o.ingresso = "18\n";
-        k = std::make_unique<processo_karvo>(x.display(), o);
-        principale = attendi_finestra(x.display(), titolo_principale, attesa);
-    }
-    const std::string& d() const { return x.display(); }
-    void tasto(const std::string& t) { premi_tasto(d(), principale, t); }
-};
 
 int righe(const std::string& testo) {
     return static_cast<int>(std::count(testo.begin(), testo.end(), '\n'));

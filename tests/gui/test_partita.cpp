@@ -1,6 +1,6 @@
 // The match window on a private X server: reached from "Partita" or from a close of the main menu,
 // the pitch, G1, the ball and the coach where the mapping puts them, P, the timing line and E.
-#include "schermo.h"
+#include "strada.h"
 
 #include "../../tools/immagini.h"
 
@@ -16,8 +16,6 @@
 #include <X11/Xlib.h>
 
 namespace {
-const char* const titolo_principale = "KARVO -Alpha Version 0.0.1.11-";
-constexpr int attesa = 60000; // every wait is bounded; llvmpipe under the sanitizers is slow
 namespace img = karvo::immagini;
 
 immagine::colore colore_di(const img::immagine& i) {
@@ -47,16 +45,6 @@ std::ostream& operator<<(std::ostream& o, const riquadro& r) {
     return o << "[" << r.x0 << "," << r.y0 << " - " << r.x1 << "," << r.y1 << ")";
 }
 
-bool attendi_schermo(const std::string& d, unsigned long w,
-                     const std::function<bool(const immagine&)>& prova) {
-    auto fine = std::chrono::steady_clock::now() + std::chrono::milliseconds(attesa);
-    do {
-        immagine im = cattura(d, w);
-        if (!im.rgb.empty() && prova(im)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    } while (std::chrono::steady_clock::now() < fine);
-    return false;
-}
 // The main menu is on the screen once "New Game" shows at (400, 100).
 bool menu_disegnato(const immagine& im) {
     for (int y = 100; y < 145; ++y)
@@ -76,23 +64,6 @@ void senza_ripetizione(const std::string& d) {
     XCloseDisplay(x);
 }
 
-struct strada {
-    xvfb x;
-    std::unique_ptr<processo_karvo> k;
-    unsigned long principale = 0;
-
-    strada() {
-        if (!x.pronto()) return;
-        senza_ripetizione(x.display());
-        opzioni_sessione o;
-        o.risorse = true;
-        o.ingresso = "18\n";
-        k = std::make_unique<processo_karvo>(x.display(), o);
-        principale = attendi_finestra(x.display(), titolo_principale, attesa);
-    }
-    const std::string& d() const { return x.display(); }
-};
-
 // G1's places: where partita held it before the first step (a new player's (354, 354)), then after each
 // step by its "movimenti partita x-.. y-.." trace.
 std::vector<std::pair<int, int>> posizioni_G1(const std::string& uscita) {
@@ -107,7 +78,7 @@ const std::regex riga_tempo("\nTempo di esecuzione : [0-9.e+-]+ secondi\n");
 } // namespace
 
 TEST(Partita, PartitaOpensTheMatchWindowWithPitchG1BallAndCoach) {
-    strada s;
+    strada s(senza_ripetizione);
     ASSERT_NE(s.principale, 0u);
     // New Game, then item 2 of the management menu.
     premi_tasto(s.d(), s.principale, "Return");
@@ -182,7 +153,7 @@ TEST(Partita, PartitaOpensTheMatchWindowWithPitchG1BallAndCoach) {
 }
 
 TEST(Partita, ACloseOnTheMainMenuLeadsToTheMatchWindowWhereACloseIsIgnoredUntilTheEnd) {
-    strada s;
+    strada s(senza_ripetizione);
     ASSERT_NE(s.principale, 0u);
     ASSERT_TRUE(attendi_schermo(s.d(), s.principale, menu_disegnato));
     chiudi_finestra(s.d(), s.principale);

@@ -1,5 +1,6 @@
 #include "human.h"
 #include "orologio.h"
+#include "sessione.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -23,9 +23,7 @@ std::time_t secondi_finti = 0;
 class FilePlayer : public testing::Test {
   protected:
     void SetUp() override {
-        char modello[] = "/tmp/karvo-giocatori-XXXXXX";
-        ASSERT_NE(mkdtemp(modello), nullptr);
-        cartella = modello;
+        cartella = cartella_temporanea("karvo-giocatori");
         ASSERT_EQ(chdir(cartella.c_str()), 0);
         karvo::orologio = [] { return secondi_finti; };
     }
@@ -34,12 +32,7 @@ class FilePlayer : public testing::Test {
         fs::remove_all(cartella);
     }
 
-    static std::string leggi(const char* nome) {
-        std::ifstream f(nome, std::ios::binary);
-        std::ostringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
+    static std::string leggi(const char* nome) { return leggi_file(nome); }
     static void scrivi(const char* nome, const std::string& testo) {
         std::ofstream(nome, std::ios::binary) << testo;
     }

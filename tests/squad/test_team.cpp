@@ -1,5 +1,6 @@
 #include "Team.h"
 #include "orologio.h"
+#include "sessione.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 // Stands in for the driver's players, which set_giocatore searches.
@@ -43,28 +42,12 @@ std::vector<int> estrazioni(unsigned seme, int n) {
 // Each case works in a fresh folder of its own, where the record files live.
 class CartellaTeam : public testing::Test {
   protected:
-    void SetUp() override {
-        std::string modello = (fs::temp_directory_path() / "karvo-team-XXXXXX").string();
-        ASSERT_NE(mkdtemp(modello.data()), nullptr);
-        cartella = modello;
-        origine = fs::current_path();
-        fs::current_path(cartella);
-    }
-    void TearDown() override {
-        fs::current_path(origine);
-        fs::remove_all(cartella);
-    }
     static void scrivi(const char* nome, const std::string& testo) {
         std::ofstream f(nome, std::ios::binary);
         f << testo;
     }
-    static std::string leggi(const char* nome) {
-        std::ifstream f(nome, std::ios::binary);
-        std::ostringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
-    fs::path cartella, origine;
+    static std::string leggi(const char* nome) { return leggi_file(nome); }
+    cartella_di_lavoro cartella{"karvo-team"};
 };
 
 const char* const file_squadre = "C:lista_squadre.txt";

@@ -14,13 +14,7 @@ std::time_t seme;
 
 TEST(Sessione, OptionTwentyPrintsWhatTheGeneratorMakesFromTheClock) {
     // The fixed clock of the session, read in the same time zone as faketime reads it.
-    std::tm quando{};
-    quando.tm_year = 2026 - 1900;
-    quando.tm_mon = 11;
-    quando.tm_mday = 21;
-    quando.tm_hour = 12;
-    quando.tm_isdst = -1;
-    seme = std::mktime(&quando);
+    seme = ora_locale(2026, 12, 21, 12);
     karvo::orologio = [] { return seme; };
 
     testing::internal::CaptureStdout();
