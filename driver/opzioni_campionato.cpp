@@ -3,12 +3,17 @@
 #include "opzioni.h"
 
 #include <cstdio>
+#include <iostream>
 
 namespace {
 
-// A read that takes nothing (a word, end of input) leaves its entry as it was.
+// Read as the menu reads its option. A read that takes nothing (a word, end of input, a number
+// beyond int, which scanf's %d would wrap) leaves its entry as it was and fails every read after it.
 bool leggi_numero(int& numero) {
-    return std::scanf(" %d", &numero) == 1;
+    int letto = 0;
+    if (!(std::cin >> letto)) return false;
+    numero = letto;
+    return true;
 }
 
 void leggi_numeri_univoci(int numeri_univoci[10], int quanti) {

@@ -234,6 +234,18 @@ TEST(SessioneCampionato, AWordAmongTheTeamNumbersStopsEveryLaterRead) {
     }
 }
 
+TEST(SessioneCampionato, ANumberBeyondIntAmongTheTeamNumbersIsTakenAsAWord) {
+    // 2^32 more than a team's number: read with a wrap, it would pick that team.
+    const std::string oltre = std::to_string((1LL << 32) + univoci[scelti_17[2]]) + "\n";
+    const std::string prima_17 = "17\n" + numeri(scelti_17, 2), prima_14 = "9\n14\n" + numeri(scelti_17, 2);
+    for (const std::string& prima : {prima_17, prima_14}) {
+        auto parola = sessione(prima + "avanti\n1\n");
+        auto numero = sessione(prima + oltre + "1\n");
+        ASSERT_EQ(numero.stato, 0);
+        EXPECT_EQ(numero.uscita, parola.uscita) << prima;
+    }
+}
+
 TEST(SessioneCampionato, OptionFourteenAfterSeventeenReadsTheEightTeamListAgain) {
     // Ten numbers typed; the elements typed ninth and tenth receive no code.
     const int scelti_14[10] = {8, 9, 3, 0, 5, 7, 1, 6, 2, 4};
