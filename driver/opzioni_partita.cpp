@@ -1,4 +1,5 @@
 #include "Karvo.h"
+#include "accesso_file.h"
 #include "opzioni.h"
 
 #include <cstdio>
@@ -7,8 +8,7 @@
 void opzione_3(int& round) {
     std::puts("vecchio move");
     round = 0;
-    std::FILE* file_partita = std::fopen("partita", "w");
-    if (file_partita == nullptr) std::puts("impossibile aprire il file.");
+    karvo::svuota_file("partita"); // created or emptied; the rounds never use it
     std::printf("INIZIO ROUND %d \n", round + 1);
     while (round != 10) {
         std::printf("INIZIO ROUND %d \n", round + 1);
@@ -18,7 +18,6 @@ void opzione_3(int& round) {
         ++round;
         std::printf("FINE ROUND %d \n", round);
     }
-    if (file_partita != nullptr) std::fclose(file_partita);
 }
 
 void opzione_7() {

@@ -2,6 +2,7 @@
 
 #include "Karvo.h"
 #include "Team.h"
+#include "accesso_file.h"
 #include "file_record.h"
 #include "font_menu.h"
 
@@ -37,12 +38,9 @@ void decimale(char (&testo)[12], int valore) {
 char* campo_lista(int k) {
     const char* campo = nullptr;
     riga_record riga;
-    std::FILE* f = std::fopen("C:lista.txt", "r");
-    if (f == nullptr) {
-        std::puts("impossibile aprire il file.");
-    } else {
+    if (std::FILE* f = karvo::apri_lettura("C:lista.txt")) {
         if (leggi_riga_record(f, 50, riga)) campo = riga.campo(k - 1);
-        std::fclose(f);
+        karvo::chiudi_lettura(f);
     }
     if (campo == nullptr) campo = "";
     char* copia = new char[std::strlen(campo) + 1];

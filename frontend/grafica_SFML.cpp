@@ -1,5 +1,6 @@
 #include "grafica_SFML.h"
 
+#include "accesso_file.h"
 #include "ordine_avvio.h"
 
 // Last: Xlib's macros (None, Status, Bool) would clash with the SFML headers.
@@ -65,8 +66,12 @@ texture_principale::texture_principale() {
     if (display_disponibile()) texture_.emplace();
 }
 
+bool carica_texture(sf::Texture& texture, const std::string& file, const sf::IntRect& area) {
+    return file_regolare(file.c_str()) && texture.loadFromFile(file, area);
+}
+
 bool texture_principale::loadFromFile(const std::string& file, const sf::IntRect& area) {
-    return texture_ && texture_->loadFromFile(file, area);
+    return texture_ && carica_texture(*texture_, file, area);
 }
 
 sf::Vector2u texture_principale::getSize() const {

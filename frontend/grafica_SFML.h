@@ -12,6 +12,9 @@ bool display_disponibile();
 
 namespace karvo {
 
+// Loads an image only from a regular file: SFML would wait on a FIFO named like one.
+bool carica_texture(sf::Texture& texture, const std::string& file, const sf::IntRect& area = sf::IntRect());
+
 // An sf::RenderWindow that is created only when there is a display. Without one it behaves as a
 // window that is not open: it has no events, drawing on it does nothing and its size is (0, 0).
 class finestra_principale {

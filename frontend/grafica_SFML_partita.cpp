@@ -4,6 +4,7 @@
 #include "Menu.h"
 #include "Menu2.h"
 #include "Team.h"
+#include "accesso_file.h"
 #include "grafica_SFML.h"
 #include "match.h"
 #include "menu3.h"
@@ -43,6 +44,8 @@ void prepara_finestra_partita(oggetti_partita& o, bool avvisa_sprite) {
             sf::VideoMode(static_cast<unsigned>(dimensione_partita.x),
                           static_cast<unsigned>(dimensione_partita.y), 32),
             "Partita", sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close, sf::ContextSettings());
+    // Said once, here: the rest of the road only shows its effects (an image that did not load).
+    if (!o.aperta()) std::puts("impossibile aprire la finestra.");
 
     // size the pitch
     o.rettangolo_campo.setSize(dimensione_campo);
@@ -64,7 +67,7 @@ void prepara_finestra_partita(oggetti_partita& o, bool avvisa_sprite) {
     // ball texture and place
     if (schermo) {
         o.texture_palla = std::make_unique<sf::Texture>();
-        o.texture_palla->loadFromFile("grafica/palla.png", sf::IntRect());
+        karvo::carica_texture(*o.texture_palla, "grafica/palla.png");
         palla.setTexture(*o.texture_palla, false);
     }
     palla.setPosition(campo_a_schermo(partita.get_ball_x(), partita.get_ball_y()));
@@ -73,7 +76,7 @@ void prepara_finestra_partita(oggetti_partita& o, bool avvisa_sprite) {
     // coach texture and place
     if (schermo) {
         o.texture_mister = std::make_unique<sf::Texture>();
-        o.texture_mister->loadFromFile("grafica/mister.png", sf::IntRect());
+        karvo::carica_texture(*o.texture_mister, "grafica/mister.png");
         umano.setTexture(*o.texture_mister, false);
     }
     umano.setPosition(dimensione_partita.x / 2, dimensione_partita.y / 2);
@@ -350,13 +353,11 @@ scelta_voce scelta_fase(fase f, int voce) {
 }
 
 void nuova_partita(human& locale) {
-    std::FILE* lista = std::fopen("lista.txt", "w"); // created or emptied, never written
-    if (lista == nullptr) std::puts("impossibile aprire il file.");
+    karvo::svuota_file("lista.txt");          // created or emptied, never written
     locale.genera_umani_10();                 // ten players
     giocatore[0].assegna_human(giocatore, 4); // load giocatore[0..3]
     squadra[0]->genera_team_10();             // nine teams
     squadra[0]->assegna_Team(squadra, 2);     // load squadra[0..1]
-    if (lista != nullptr) std::fclose(lista); // close "lista.txt"
 }
 
 void carica_partita() {

@@ -2,6 +2,7 @@
 
 #include "Karvo.h"
 #include "Menu.h"
+#include "accesso_file.h"
 #include "grafica_SFML.h"
 #include "grafica_SFML_partita.h"
 #include "match.h"
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <string>
 
 int n_test;
 double media[10];
@@ -19,15 +21,11 @@ double tempo_prova_timer_1;
 namespace {
 const char* const file_prova = "test.txt";
 
-// Each line group opens "test.txt", writes once and closes it again, so a crash loses nothing.
+// Each line group is appended on its own, whole, so a crash loses nothing already written.
 template <typename... Valori> void aggiungi(const char* formato, Valori... valori) {
-    std::FILE* f = std::fopen(file_prova, "a");
-    if (f == nullptr) {
-        std::puts("impossibile aprire il file.");
-        return;
-    }
-    std::fprintf(f, formato, valori...);
-    std::fclose(f);
+    std::string gruppo(static_cast<std::size_t>(std::snprintf(nullptr, 0, formato, valori...)), '\0');
+    std::snprintf(gruppo.data(), gruppo.size() + 1, formato, valori...);
+    karvo::aggiungi_al_file(file_prova, gruppo);
 }
 
 double secondi_da(std::clock_t inizio) {

@@ -1,14 +1,15 @@
 #include "Team.h"
 
+#include "accesso_file.h"
 #include "file_record.h"
 #include "orologio.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 // The driver's players. Weak, so that programs without the driver (benchmarks, unit tests
 // that do not define it) still link; set_giocatore then finds no loaded players.
@@ -158,11 +159,8 @@ void Team::set_giocatore(int id) {
     }
 
     giocatore_prima_squadra.set_codice_barre(id);
-    std::FILE* f = std::fopen(file_giocatori, "r");
-    if (f == nullptr) {
-        std::puts("impossibile aprire il file.");
-        return;
-    }
+    std::FILE* f = karvo::apri_lettura(file_giocatori);
+    if (f == nullptr) return;
     riga_record riga;
     bool trovato = false;
     while (!trovato && leggi_riga_record(f, 50, riga)) {
@@ -174,7 +172,7 @@ void Team::set_giocatore(int id) {
         }
         std::printf("stringa %s\n", riga.originale);
     }
-    std::fclose(f);
+    karvo::chiudi_lettura(f);
     if (!trovato) return; // the file ended before the id: only the barcode holds it
 
     // The matching line has all five fields.
@@ -204,55 +202,49 @@ void Team::genera_team_10() {
         t.reset(new Team);
 
     std::cout << "codice 1-" << numero_righe << "\n";
-    if (std::FILE* lettura = std::fopen(file_squadre, "r")) {
+    // A missing file of teams counts as empty without a word.
+    if (std::FILE* lettura = karvo::apri_lettura(file_squadre, false)) {
         std::cout << "codice 2-" << numero_righe << "\n";
-        char riga[100];
-        while (std::fgets(riga, sizeof riga, lettura) != nullptr) {
-            std::cout << "codice 3-" << numero_righe << "\n";
-            ++numero_righe;
-            std::cout << "codice 4-" << numero_righe << "\n";
-            std::cout << numero_righe << "\n";
-        }
-        std::fclose(lettura);
+        conta_righe_record(lettura, numero_righe);
+        karvo::chiudi_lettura(lettura);
         std::cout << "finale -" << numero_righe << "\n";
     }
 
-    std::ofstream scrittura(file_squadre, std::ios::app);
-    // The names are drawn all the same, so the stream moves on as it would have.
-    if (!scrittura) std::puts("impossibile aprire il file.");
+    // The names are drawn whatever becomes of the append, so the stream moves on as it would have.
+    std::ostringstream righe_nuove;
     for (int p = 1; p < 10; ++p) {
         Team& t = *nuove[p];
         t.genera_nome();
         t.set_nome();
-        scrittura << t.nome << "|";
+        righe_nuove << t.nome << "|";
         t.genera_nome_secondo();
         t.set_nome_secondo();
-        scrittura << t.nome_secondo << "|";
-        scrittura << t.set_matricola(numero_righe, p) << "|" << std::endl;
+        righe_nuove << t.nome_secondo << "|";
+        righe_nuove << t.set_matricola(numero_righe, p) << "|\n";
     }
-    scrittura.close();
+    karvo::aggiungi_al_file(file_squadre, righe_nuove.str());
     numero_righe = 0;
 }
 
 void Team::assegna_Team(Team** arr, int n) {
-    std::FILE* f = std::fopen(file_squadre, "r");
-    if (f == nullptr) {
-        std::puts("impossibile aprire il file.");
-        return;
-    }
+    std::FILE* f = karvo::apri_lettura(file_squadre);
+    if (f == nullptr) return;
     riga_record riga;
     // Stops at the end of the file; the teams after the last line keep their values.
     for (int i = 0; i < n && leggi_riga_record(f, 50, riga); ++i) {
         Team& t = *arr[i];
-        if (const char* c = riga.campo(0)) {
-            t.set_nome_reale(c);
-            t.set_nome_pubblico(c);
+        // A missing word counts as empty, so the name of an earlier load cannot join this one.
+        const char* primo = riga.campo(0);
+        t.set_nome_reale(primo);
+        t.set_nome_pubblico(primo);
+        if (primo != nullptr) {
             std::printf(" valore nome reale %s\n", t.nome_reale);
             std::printf(" valore nome pubblico %s\n", t.nome);
         }
-        if (const char* c = riga.campo(1)) {
-            t.set_nome_reale_secondo(c);
-            t.set_nome_pubblico_secondo(c);
+        const char* secondo = riga.campo(1);
+        t.set_nome_reale_secondo(secondo);
+        t.set_nome_pubblico_secondo(secondo);
+        if (secondo != nullptr) {
             std::printf(" valore nome reale secondo %s\n", t.nome_reale_secondo);
             std::printf(" valore nome pubblico secondo %s\n", t.nome_secondo);
         }
@@ -263,5 +255,5 @@ void Team::assegna_Team(Team** arr, int n) {
         }
         t.nome_completo_puntatore();
     }
-    std::fclose(f);
+    karvo::chiudi_lettura(f);
 }

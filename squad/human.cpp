@@ -1,13 +1,14 @@
 #include "human.h"
 
+#include "accesso_file.h"
 #include "file_record.h"
 #include "orologio.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 namespace {
 const char pool_nomi[10][50] = {"Marco",  "Luca",    "Giovanni", "Andrea",  "Paolo",
@@ -17,7 +18,6 @@ const char pool_cognomi[10][50] = {"Rossi", "Bianchi", "Esposito", "Romano", "Co
 
 const char* const file_giocatori = "C:lista.txt";
 const char* const file_salvataggio = "C:salva.txt";
-const char* const messaggio_apertura = "impossibile aprire il file.";
 
 } // namespace
 
@@ -138,33 +138,22 @@ void human::genera_umani_10() {
     human nuovi[10];
 
     std::cout << "codice 1-" << numero_righe << "\n";
-    std::FILE* lettura = std::fopen(file_giocatori, "r");
-    if (lettura == nullptr) std::puts(messaggio_apertura);
+    std::FILE* lettura = karvo::apri_lettura(file_giocatori);
     std::cout << "codice 2-" << numero_righe << "\n";
-    if (lettura != nullptr) {
-        char riga[100];
-        while (std::fgets(riga, sizeof riga, lettura) != nullptr) {
-            std::cout << "codice 3-" << numero_righe << "\n";
-            ++numero_righe;
-            std::cout << "codice 4-" << numero_righe << "\n";
-            std::cout << numero_righe << "\n";
-        }
-    }
+    if (lettura != nullptr) conta_righe_record(lettura, numero_righe);
     ++numero_righe;
-    if (lettura != nullptr) std::fclose(lettura);
+    karvo::chiudi_lettura(lettura);
     std::cout << "finale -" << numero_righe << "\n";
 
-    std::ofstream scrittura(file_giocatori, std::ios::app);
+    std::ostringstream righe_nuove;
     for (int p = 0; p < 10; ++p) {
         human& g = nuovi[p];
-        scrittura << g.forza << "|" << g.costituzione << "|" << g.anni << "|";
+        righe_nuove << g.forza << "|" << g.costituzione << "|" << g.anni << "|";
         g.set_nome();
-        scrittura << g.nome << "|";
-        scrittura << g.set_matricola(numero_righe, p) << "|" << std::endl;
+        righe_nuove << g.nome << "|";
+        righe_nuove << g.set_matricola(numero_righe, p) << "|\n";
     }
-    scrittura.close();
-    // New players that never reached the file must not pass in silence.
-    if (scrittura.fail()) std::puts(messaggio_apertura);
+    karvo::aggiungi_al_file(file_giocatori, righe_nuove.str());
     numero_righe = 0;
 
     std::cout << "forza" << nuovi[4].forza << "costituzione" << nuovi[5].costituzione << "anni"
@@ -175,11 +164,8 @@ void human::genera_umani_10() {
 
 human* human::assegna_human(human* arr, int n) {
     contatore_letti = 1;
-    std::FILE* f = std::fopen(file_giocatori, "r");
-    if (f == nullptr) {
-        std::puts(messaggio_apertura);
-        return this;
-    }
+    std::FILE* f = karvo::apri_lettura(file_giocatori);
+    if (f == nullptr) return this;
     riga_record riga;
     for (int i = 0; i < n && leggi_riga_record(f, 50, riga); ++i) {
         human& g = arr[i];
@@ -214,22 +200,17 @@ human* human::assegna_human(human* arr, int n) {
         }
         ++contatore_letti;
     }
-    std::fclose(f);
+    karvo::chiudi_lettura(f);
     return this;
 }
 
 int human::salva_human(human* arr, int n) {
-    std::ofstream f(file_salvataggio, std::ios::trunc);
-    for (int i = 0; i < n && f; ++i)
-        f << arr[i].forza << "|" << arr[i].costituzione << "|" << arr[i].anni << "|" << arr[i].nomi[0] << "|"
-          << arr[i].matricola << "|" << std::endl;
-    f.close();
-    // A save that did not reach the file is reported, not counted as done.
-    if (f.fail()) {
-        std::puts(messaggio_apertura);
-        return 0;
-    }
-    return 1;
+    std::ostringstream righe;
+    for (int i = 0; i < n; ++i)
+        righe << arr[i].forza << "|" << arr[i].costituzione << "|" << arr[i].anni << "|" << arr[i].nomi[0]
+              << "|" << arr[i].matricola << "|\n";
+    // A save that did not reach the file is reported, not counted as done; the last one stays.
+    return karvo::sostituisci_file(file_salvataggio, righe.str()) ? 1 : 0;
 }
 
 void copia_human(human a, human b) {

@@ -8,7 +8,9 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <poll.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -67,25 +69,40 @@ bool esito_sessione::esiste(const std::string& nome) const {
     return fs::exists(fs::path(cartella) / nome);
 }
 
+namespace {
+// Reads what is there on a pipe into testo; false once the writer has gone.
+bool travasa(int fd, std::string& testo) {
+    char blocco[1 << 16];
+    ssize_t n = read(fd, blocco, sizeof blocco);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return true;
+    if (n <= 0) return false;
+    testo.append(blocco, static_cast<std::size_t>(n));
+    return true;
+}
+} // namespace
+
 esito_sessione esegui_karvo(const opzioni_sessione& o) {
     esito_sessione e;
     e.cartella = prepara_cartella(o);
-    fs::path dir(e.cartella);
-    fs::path ingresso = dir.string() + ".stdin";
-    fs::path uscita = dir.string() + ".stdout";
-    fs::path errori = dir.string() + ".stderr";
+    fs::path ingresso = e.cartella + ".stdin";
     scrivi(ingresso, o.ingresso);
 
+    // Pipes, not files: a size limit on the program must not cut its own output.
+    int uscita[2], errori[2];
+    if (pipe2(uscita, O_CLOEXEC) != 0 || pipe2(errori, O_CLOEXEC) != 0) std::abort();
+    std::fflush(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
         if (chdir(e.cartella.c_str()) != 0) _exit(126);
         int in = open(ingresso.c_str(), O_RDONLY);
-        int out = open(uscita.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int err = open(errori.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         // Never let the program read the test's own standard input or write into its output.
-        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
-            _exit(126);
+        if (in < 0 || dup2(in, 0) < 0 || dup2(uscita[1], 1) < 0 || dup2(errori[1], 2) < 0) _exit(126);
         if (!o.display) unsetenv("DISPLAY");
+        if (o.limite_file >= 0) {
+            signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of killing the program
+            rlimit limite{static_cast<rlim_t>(o.limite_file), static_cast<rlim_t>(o.limite_file)};
+            if (setrlimit(RLIMIT_FSIZE, &limite) != 0) _exit(126);
+        }
         setpgid(0, 0);
         if (o.orologio.empty()) {
             execl(KARVO_BIN, KARVO_BIN, static_cast<char*>(nullptr));
@@ -94,26 +111,49 @@ esito_sessione esegui_karvo(const opzioni_sessione& o) {
         }
         _exit(127);
     }
+    close(uscita[1]);
+    close(errori[1]);
+
     auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(o.secondi_massimi);
-    int stato = 0;
-    for (;;) {
-        pid_t r = waitpid(pid, &stato, WNOHANG);
-        if (r == pid) break;
-        if (std::chrono::steady_clock::now() > fine) {
+    pollfd attesa[2] = {{uscita[0], POLLIN, 0}, {errori[0], POLLIN, 0}};
+    bool aperti[2] = {true, true};
+    while (aperti[0] || aperti[1]) {
+        auto resto =
+            std::chrono::duration_cast<std::chrono::milliseconds>(fine - std::chrono::steady_clock::now());
+        if (resto.count() <= 0) {
             kill(-pid, SIGKILL);
             kill(pid, SIGKILL);
-            waitpid(pid, &stato, 0);
             e.scaduto = true;
             break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (int k = 0; k < 2; ++k)
+            attesa[k].fd = aperti[k] ? (k == 0 ? uscita[0] : errori[0]) : -1;
+        if (poll(attesa, 2, static_cast<int>(std::min<long long>(resto.count(), 1000))) < 0 && errno != EINTR)
+            break;
+        for (int k = 0; k < 2; ++k)
+            if (aperti[k] && (attesa[k].revents & (POLLIN | POLLHUP | POLLERR)))
+                aperti[k] = travasa(attesa[k].fd, k == 0 ? e.uscita : e.errori);
+    }
+    // After a kill, what the program had written before is still read.
+    if (e.scaduto) {
+        while (travasa(uscita[0], e.uscita)) {
+        }
+        while (travasa(errori[0], e.errori)) {
+        }
+    }
+    close(uscita[0]);
+    close(errori[0]);
+    int stato = 0;
+    while (waitpid(pid, &stato, WNOHANG) != pid) {
+        if (!e.scaduto && std::chrono::steady_clock::now() > fine) { // closed its output, never ended
+            kill(-pid, SIGKILL);
+            kill(pid, SIGKILL);
+            e.scaduto = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     e.stato = (!e.scaduto && WIFEXITED(stato)) ? WEXITSTATUS(stato) : -1;
-    e.uscita = leggi_file(uscita);
-    e.errori = leggi_file(errori);
     fs::remove(ingresso);
-    fs::remove(uscita);
-    fs::remove(errori);
     return e;
 }
 

@@ -13,7 +13,8 @@ struct opzioni_sessione {
     bool risorse = false;                    // copy font/ and grafica/ of the run folder in
     std::map<std::string, std::string> file; // files laid in the folder before the run
     int secondi_massimi = 120;               // killed after this
-    std::string cartella;                    // reuse this folder instead of a fresh one
+    long limite_file = -1; // largest file the program may write (RLIMIT_FSIZE, SIGXFSZ ignored); -1: none
+    std::string cartella;  // reuse this folder instead of a fresh one
 };
 
 struct esito_sessione {

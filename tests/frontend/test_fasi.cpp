@@ -14,6 +14,8 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -257,14 +259,26 @@ TEST_F(Partita, LoadGameLoadsTheFirstRecordsAndCreatesNothing) {
 }
 
 TEST_F(Partita, NewGameGoesOnWhenListaTxtCannotBeOpened) {
-    fs::create_directory("lista.txt");
-    human locale;
-    testing::internal::CaptureStdout();
-    nuova_partita(locale);
-    std::string uscita = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(uscita.rfind("impossibile aprire il file.\n", 0), 0u) << uscita;
-    EXPECT_EQ(righe("C:lista.txt").size(), 10u);
-    carica_primi();
+    struct caso {
+        const char* descrizione;
+        void (*prepara)();
+    } casi[] = {{"a folder", [] { fs::create_directory("lista.txt"); }},
+                {"a FIFO", [] { ASSERT_EQ(mkfifo("lista.txt", 0644), 0); }}};
+    for (const caso& c : casi) {
+        fs::remove_all("lista.txt");
+        fs::remove("C:lista.txt");
+        fs::remove("C:lista_squadre.txt");
+        c.prepara();
+        human locale;
+        alarm(20); // an open that waits for ever ends the test instead
+        testing::internal::CaptureStdout();
+        nuova_partita(locale);
+        std::string uscita = testing::internal::GetCapturedStdout();
+        alarm(0);
+        EXPECT_EQ(uscita.rfind("impossibile aprire il file.\n", 0), 0u) << c.descrizione << "\n" << uscita;
+        EXPECT_EQ(righe("C:lista.txt").size(), 10u) << c.descrizione;
+        carica_primi();
+    }
 }
 
 TEST_F(Partita, LoadGameWithoutFilesReportsAndLoadsNothing) {
@@ -301,10 +315,11 @@ TEST(Opzione18, WithoutADisplayTheRoadEndsAndMainReturnsZero) {
         esito_sessione e = esegui_karvo(o);
         EXPECT_FALSE(e.scaduto);
         EXPECT_EQ(e.stato, 0);
-        std::string atteso = testo_menu() + c.inizio + c.gestione +
-                             "impossibile aprire il file.\nimpossibile aprire il file.\n"
-                             "prova interna menu 2 giocator " +
-                             forza + "\nerrore caricamento sprite\n\nTempo di esecuzione : ";
+        std::string atteso =
+            testo_menu() + c.inizio + c.gestione +
+            "impossibile aprire il file.\nimpossibile aprire il file.\n"
+            "prova interna menu 2 giocator " +
+            forza + "\nimpossibile aprire la finestra.\nerrore caricamento sprite\n\nTempo di esecuzione : ";
         EXPECT_EQ(e.uscita.substr(0, atteso.size()), atteso) << "risorse " << c.risorse;
         EXPECT_TRUE(std::regex_match(e.uscita.substr(std::min(atteso.size(), e.uscita.size())),
                                      std::regex("[0-9.e+-]+ secondi\n")))

@@ -195,7 +195,8 @@ TEST_F(SenzaSchermo, SetUpPlacesThePitchAndTheSprites) {
     oggetti_partita o;
     testing::internal::CaptureStdout();
     prepara_finestra_partita(o, true);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "errore caricamento sprite\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "impossibile aprire la finestra.\nerrore caricamento sprite\n");
     EXPECT_FALSE(o.aperta());
 
     EXPECT_EQ(o.rettangolo_campo.getSize(), sf::Vector2f(500, 500));
@@ -209,11 +210,11 @@ TEST_F(SenzaSchermo, SetUpPlacesThePitchAndTheSprites) {
     EXPECT_EQ(umano.getPosition(), sf::Vector2f(662, 334));
     EXPECT_EQ(umano.getOrigin(), sf::Vector2f(0, 0));
 
-    // The speed test's variant stays silent about the G1 image.
+    // The speed test's variant stays silent about the G1 image, not about the window.
     oggetti_partita muta;
     testing::internal::CaptureStdout();
     prepara_finestra_partita(muta, false);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "impossibile aprire la finestra.\n");
 }
 
 TEST_F(SenzaSchermo, TheStageRunsNoFramePrintsTheTimeAndReturns) {
@@ -225,7 +226,8 @@ TEST_F(SenzaSchermo, TheStageRunsNoFramePrintsTheTimeAndReturns) {
     testing::internal::CaptureStdout();
     finestra_partita(orologio, tempo);
     std::string uscita = testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(std::regex_match(uscita, std::regex("errore caricamento sprite\n"
+    EXPECT_TRUE(std::regex_match(uscita, std::regex("impossibile aprire la finestra\\.\n"
+                                                    "errore caricamento sprite\n"
                                                     "\nTempo di esecuzione : [0-9.e+-]+ secondi\n")))
         << uscita;
     // No step, no coach movement, no frame time taken; the three grids were made.

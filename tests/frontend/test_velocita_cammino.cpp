@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -128,14 +130,6 @@ TEST_F(Cammino, PEndsTheTestAndTheNextCallStartsItsSumAfresh) {
 }
 
 TEST_F(Cammino, UnwritableResultsFileReportsEveryGroupAndTheRunsGoOn) {
-    fs::create_directory("test.txt");
-    testing::internal::CaptureStdout();
-    karvo::percorri_punti({{0, 499, 0}, {0, 499, 1}}, corsa_finta());
-    std::string console = testing::internal::GetCapturedStdout();
-
-    EXPECT_EQ(chiamate, 20);
-    EXPECT_EQ(conta(console, "impossibile aprire il file.\n"), 24);
-    EXPECT_EQ(conta(console, "Tempo di esecuzione"), 20);
     // Per point: ten run-line messages each before its run's time, then the two summary messages.
     std::string punto;
     for (int i = 1; i <= 10; ++i) {
@@ -143,8 +137,30 @@ TEST_F(Cammino, UnwritableResultsFileReportsEveryGroupAndTheRunsGoOn) {
         punto += std::string("impossibile aprire il file.\n\nTempo di esecuzione : ") + s[i] + " secondi\n";
     }
     punto += "impossibile aprire il file.\nimpossibile aprire il file.\n";
-    EXPECT_EQ(console, punto + punto);
-    EXPECT_TRUE(fs::is_directory("test.txt"));
+    struct caso {
+        const char* descrizione;
+        void (*prepara)();
+        bool (*rimasto)();
+    } casi[] = {
+        {"a folder", [] { fs::create_directory("test.txt"); }, [] { return fs::is_directory("test.txt"); }},
+        {"a FIFO", [] { ASSERT_EQ(mkfifo("test.txt", 0644), 0); }, [] { return fs::is_fifo("test.txt"); }},
+        {"a full device", [] { fs::create_symlink("/dev/full", "test.txt"); },
+         [] { return fs::is_symlink("test.txt"); }},
+    };
+    for (const caso& c : casi) {
+        fs::remove_all("test.txt");
+        c.prepara();
+        chiamate = 0;
+        orologio_finto = 0;
+        alarm(20); // an open that waits for ever ends the test instead
+        testing::internal::CaptureStdout();
+        karvo::percorri_punti({{0, 499, 0}, {0, 499, 1}}, corsa_finta());
+        std::string console = testing::internal::GetCapturedStdout();
+        alarm(0);
+        EXPECT_EQ(chiamate, 20) << c.descrizione;
+        EXPECT_EQ(console, punto + punto) << c.descrizione;
+        EXPECT_TRUE(c.rimasto()) << c.descrizione;
+    }
 }
 
 TEST_F(Cammino, AppendsAfterWhatTheFileHeld) {
@@ -156,13 +172,15 @@ TEST_F(Cammino, AppendsAfterWhatTheFileHeld) {
     EXPECT_EQ(file.rfind("prima\n" + riga_corsa(499, 0, "499.000000"), 0), 0u);
 }
 
-// Without a display the match window does not open: no run, nothing written, the menu goes on.
+// Without a display the match window does not open: it is said, no run, nothing written, the menu goes on.
 TEST(ProvaVelocitaSenzaSchermo, OptionTwentyFiveReturnsAtOnce) {
     opzioni_sessione o;
     o.ingresso = "25\n25\n5\n";
     o.risorse = true;
     esito_sessione e = esegui_karvo(o);
     EXPECT_EQ(e.stato, 0);
-    EXPECT_EQ(e.uscita, testo_menu() + testo_menu() + testo_menu() + "FINE GIOCO\n");
+    const std::string non_aperta = "impossibile aprire la finestra.\n";
+    EXPECT_EQ(e.uscita,
+              testo_menu() + non_aperta + testo_menu() + non_aperta + testo_menu() + "FINE GIOCO\n");
     EXPECT_FALSE(e.esiste("test.txt"));
 }

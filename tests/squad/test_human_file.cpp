@@ -178,32 +178,34 @@ TEST_F(FilePlayer, GenerationsInOneSecondReplayTheSameValues) {
     EXPECT_EQ(leggi("C:lista.txt"), righe_di(v, 1) + righe_di(v, 11));
 }
 
-TEST_F(FilePlayer, GenerationCountsLinesInReadsOfNinetyNine) {
+TEST_F(FilePlayer, GenerationCountsLinesByTheirNewlines) {
     struct caso {
         std::string contenuto;
         int righe;
+        const char* a_capo; // what the append writes before its first line
     } casi[] = {
-        {"", 0},
-        {"\n\n\n", 3},
-        {"1|2|3|Marco|1|", 1}, // a last line without its newline still counts
-        {std::string(99, 'a') + "\n", 2},
-        {std::string(98, 'a') + "\n", 1},
-        {std::string(150, 'a') + "\n" + "x\n", 3},
+        {"", 0, ""},
+        {"\n\n\n", 3, ""},
+        {"1|2|3|Marco|1|", 1, "\n"}, // a last line without its newline counts, and is ended first
+        {std::string(99, 'a') + "\n", 1, ""},
+        {std::string(150, 'a') + "\n" + "x\n", 2, ""},
+        {std::string(1 << 20, 'a') + "\n" + "x", 2, "\n"},
     };
     for (const auto& c : casi) {
         scrivi("C:lista.txt", c.contenuto);
         std::string uscita = genera(1234);
         auto v = dieci_da(1234);
-        EXPECT_EQ(uscita, tracce_generazione(c.righe, v)) << c.contenuto;
-        EXPECT_EQ(leggi("C:lista.txt"), c.contenuto + righe_di(v, c.righe + 1)) << c.contenuto;
+        EXPECT_EQ(uscita, tracce_generazione(c.righe, v)) << c.contenuto.substr(0, 20);
+        EXPECT_EQ(leggi("C:lista.txt"), c.contenuto + c.a_capo + righe_di(v, c.righe + 1))
+            << c.contenuto.substr(0, 20);
     }
 }
 
 TEST_F(FilePlayer, GenerationThatCannotAppendSaysSo) {
-    // A folder under the file's name: it opens for reading with no lines, never for appending.
+    // A folder under the file's name is neither counted nor appended to, and both are said.
     fs::create_directory("C:lista.txt");
     std::string uscita = genera(1000);
-    EXPECT_EQ(uscita, tracce_generazione(0, dieci_da(1000), false, "impossibile aprire il file.\n"));
+    EXPECT_EQ(uscita, tracce_generazione(0, dieci_da(1000), true, "impossibile aprire il file.\n"));
     EXPECT_TRUE(fs::is_directory("C:lista.txt"));
 }
 

@@ -312,11 +312,11 @@ TEST_F(CartellaTeam, GenerationAppendsNineLinesNumberedAfterTheFile) {
 
 TEST_F(CartellaTeam, GenerationReportsAFailedAppendAndDrawsAllTheSame) {
     karvo::orologio = [] { return std::time_t{77}; };
-    fs::create_directory(file_squadre); // opens for reading, yields no line, cannot be appended to
+    fs::create_directory(file_squadre); // counted as a missing file, cannot be appended to; both are said
     const std::vector<int> d = estrazioni(77, 50190 + 18 + 1);
     auto t = std::make_unique<Team>();
     EXPECT_EQ(cattura([&] { t->genera_team_10(); }),
-              "codice 1-0\ncodice 2-0\nfinale -0\nimpossibile aprire il file.\n");
+              "codice 1-0\nimpossibile aprire il file.\nimpossibile aprire il file.\n");
     EXPECT_EQ(std::rand(), d[50190 + 18]);
 }
 
@@ -357,6 +357,21 @@ TEST_F(CartellaTeam, LoadingALineWithABlankSecondWord) {
     EXPECT_STREQ(t->nome_secondo, " ");
     EXPECT_EQ(t->N_univoco, 4);
     EXPECT_EQ(t->matricola, 0);
+}
+
+TEST_F(CartellaTeam, ReloadingAShortLineTakesAMissingWordAsEmpty) {
+    struct passo {
+        const char* riga;
+        const char* nome;
+    } passi[] = {{"Nuova|Gloria|5|\n", "NuovaGloria"}, {"\n", ""}, {"Nera|\n", "Nera"}};
+    auto t = std::make_unique<Team>();
+    Team* arr[1] = {t.get()};
+    for (const passo& p : passi) {
+        scrivi(file_squadre, p.riga);
+        cattura([&] { t->assegna_Team(arr, 1); });
+        EXPECT_STREQ(t->nome, p.nome) << p.riga;
+    }
+    EXPECT_EQ(t->N_univoco, 5); // no number in the later lines: the loaded one stays
 }
 
 TEST_F(CartellaTeam, LoadingNeverReadsWhatIsNotThere) {

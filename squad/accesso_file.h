@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdio>
+#include <string>
+
+// The one way the program touches its files. Only regular files are used, and no open can block
+// (a FIFO or a device named like a record file is refused, not waited on). What is written lands
+// whole or not at all: a failed append cuts the file back, a failed rewrite leaves the old file.
+// Every failure prints the same message, once, on standard output.
+namespace karvo {
+
+inline constexpr const char* messaggio_file = "impossibile aprire il file.";
+
+// Prints messaggio_file on a line of its own.
+void avvisa_file();
+
+// A regular file opened for reading, or nullptr. A file that cannot be opened is reported unless
+// avvisa_se_manca is false; one that is not a regular file is always reported.
+std::FILE* apri_lettura(const char* nome, bool avvisa_se_manca = true);
+
+// Closes a file from apri_lettura (nullptr is allowed) and reports a read error met on it: what
+// was read before the error stands, but the rest of the file was not read.
+void chiudi_lettura(std::FILE* f);
+
+// Lines of an open file, counted by their newlines whatever their length; a last line without a
+// newline counts as one. Reads to the end; a read error stops the count (chiudi_lettura reports it).
+int conta_righe(std::FILE* f);
+
+// Appends testo to nome, created if missing, after a newline when the file does not end in one.
+// On any failure the file is cut back to its length before the call and the failure is reported.
+bool aggiungi_al_file(const char* nome, const std::string& testo);
+
+// Replaces nome with testo: written to a temporary file in the same folder, then renamed over it.
+// On any failure the old file stays as it was, no temporary file is left, and it is reported.
+bool sostituisci_file(const char* nome, const std::string& testo);
+
+// Creates nome empty, or empties it; reported when it cannot be done.
+bool svuota_file(const char* nome);
+
+// Whether nome is a regular file, checked without blocking, for loaders that open it by name
+// themselves (fonts and images).
+bool file_regolare(const char* nome);
+
+} // namespace karvo
