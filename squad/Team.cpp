@@ -205,7 +205,7 @@ void Team::genera_team_10() {
     // A missing file of teams counts as empty without a word.
     if (std::FILE* lettura = karvo::apri_lettura(file_squadre, false)) {
         std::cout << "codice 2-" << numero_righe << "\n";
-        conta_righe_record(lettura, numero_righe);
+        karvo::conta_righe_record(lettura, numero_righe);
         karvo::chiudi_lettura(lettura);
         std::cout << "finale -" << numero_righe << "\n";
     }

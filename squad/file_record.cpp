@@ -1,11 +1,8 @@
 #include "file_record.h"
 
-#include "accesso_file.h"
-
 #include <cctype>
 #include <climits>
 #include <cstring>
-#include <iostream>
 
 bool leggi_riga_record(std::FILE* f, int limite, riga_record& riga) {
     riga.n_campi = 0;
@@ -36,16 +33,6 @@ void dividi_riga_record(riga_record& riga) {
         if (*p != '|') break; // the piece after the last separator
         *p++ = '\0';
         if (riga.n_campi < riga_record::max_campi) riga.campi[riga.n_campi++] = inizio;
-    }
-}
-
-void conta_righe_record(std::FILE* f, int& numero_righe) {
-    const int righe = karvo::conta_righe(f);
-    for (int k = 0; k < righe; ++k) {
-        std::cout << "codice 3-" << numero_righe << "\n";
-        ++numero_righe;
-        std::cout << "codice 4-" << numero_righe << "\n";
-        std::cout << numero_righe << "\n";
     }
 }
 

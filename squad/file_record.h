@@ -24,10 +24,6 @@ bool leggi_riga_record(std::FILE* f, int limite, riga_record& riga);
 // Splits testo in place.
 void dividi_riga_record(riga_record& riga);
 
-// The generators' line count: numero_righe goes up by one for each line of f (counted by newlines,
-// see karvo::conta_righe), with the three trace lines of each.
-void conta_righe_record(std::FILE* f, int& numero_righe);
-
 // atoi's reading (blanks, sign, digits up to the first non-digit; no digits gives 0),
 // saturated at the int range instead of undefined behaviour.
 int numero_campo(const char* testo);

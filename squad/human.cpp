@@ -31,6 +31,16 @@ char* copia_testo(const char* t) {
     return copia;
 }
 
+void conta_righe_record(std::FILE* f, int& numero_righe) {
+    const int righe = conta_righe(f);
+    for (int k = 0; k < righe; ++k) {
+        std::cout << "codice 3-" << numero_righe << "\n";
+        ++numero_righe;
+        std::cout << "codice 4-" << numero_righe << "\n";
+        std::cout << numero_righe << "\n";
+    }
+}
+
 campo crea_campo() {
     campo griglia = new int*[lato_campo];
     for (int i = 0; i < lato_campo; ++i)
@@ -140,7 +150,7 @@ void human::genera_umani_10() {
     std::cout << "codice 1-" << numero_righe << "\n";
     std::FILE* lettura = karvo::apri_lettura(file_giocatori);
     std::cout << "codice 2-" << numero_righe << "\n";
-    if (lettura != nullptr) conta_righe_record(lettura, numero_righe);
+    if (lettura != nullptr) karvo::conta_righe_record(lettura, numero_righe);
     ++numero_righe;
     karvo::chiudi_lettura(lettura);
     std::cout << "finale -" << numero_righe << "\n";

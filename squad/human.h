@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdio>
 
 // The 500 x 500 cell grid: 500 row pointers, cell [x][y] holding x * 500 + y.
 using campo = int**;
@@ -9,6 +10,9 @@ campo crea_campo();                // allocated and filled
 void libera_campo(campo& griglia); // releases and nulls; nothing on a null grid
 // A heap copy of t (of "" for a null t); name texts are never released.
 char* copia_testo(const char* t);
+// The generators' line count: numero_righe goes up by one for each line of f (counted by newlines,
+// see conta_righe), with the three trace lines of each.
+void conta_righe_record(std::FILE* f, int& numero_righe);
 } // namespace karvo
 
 class human {
