@@ -1,4 +1,5 @@
 #include "Karvo.h"
+#include "Team.h"
 
 #include "opzioni.h"
 #include "ordine_avvio.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     int numeri_univoci[10] = {};
     int scelta = 0;
 
+    karvo::giocatori_caricati = giocatore; // where Team::set_giocatore looks first
     alloca_squadre();
     do {
         stampa_menu();

@@ -7,6 +7,7 @@
 #include "accesso_file.h"
 #include "grafica_SFML.h"
 #include "match.h"
+#include "messaggi.h"
 #include "menu3.h"
 #include "world.h"
 
@@ -45,7 +46,7 @@ void prepara_finestra_partita(oggetti_partita& o, bool avvisa_sprite) {
                           static_cast<unsigned>(dimensione_partita.y), 32),
             "Partita", sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close, sf::ContextSettings());
     // Said once, here: the rest of the road only shows its effects (an image that did not load).
-    if (!o.aperta()) std::puts("impossibile aprire la finestra.");
+    if (!o.aperta()) std::puts(karvo::messaggio_finestra);
 
     // size the pitch
     o.rettangolo_campo.setSize(dimensione_campo);

@@ -11,10 +11,6 @@
 #include <memory>
 #include <sstream>
 
-// The driver's players. Weak, so that programs without the driver (benchmarks, unit tests
-// that do not define it) still link; set_giocatore then finds no loaded players.
-extern human giocatore[100] __attribute__((weak));
-
 namespace {
 const char pool_primi[10][50] = {"Nuova",  "Nera",    "Reale",    "As",    "SS",
                                  "Bianca", "Lucente", "Atletico", "Super", "Tornado"};
@@ -147,11 +143,12 @@ int Team::get_codice_giocatore_prima_squadra() {
 }
 
 void Team::set_giocatore(int id) {
-    if (giocatore != nullptr && giocatore[0].matricola != 0) {
+    human* caricati = karvo::giocatori_caricati;
+    if (caricati != nullptr && caricati[0].matricola != 0) {
         // From memory: the first loaded record with the id; none, nothing copied.
-        for (human& g : giocatore) {
-            if (g.matricola == id) {
-                giocatore_prima_squadra = g;
+        for (int i = 0; i < karvo::giocatori_in_memoria; ++i) {
+            if (caricati[i].matricola == id) {
+                giocatore_prima_squadra = caricati[i];
                 return;
             }
         }

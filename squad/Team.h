@@ -1,6 +1,13 @@
 #pragma once
 #include "human.h"
 
+namespace karvo {
+// The players in memory that Team::set_giocatore looks in first: the game state points this at its
+// 100 players of giocatore. Without a game state (unit tests, benchmarks) there are none.
+inline constexpr int giocatori_in_memoria = 100;
+inline human* giocatori_caricati = nullptr;
+} // namespace karvo
+
 // The record of one team. It embeds 717 players (about 0.76 MB), so it lives on the heap
 // and is reached through pointers; it is never copied.
 class Team {
@@ -73,8 +80,8 @@ class Team {
     char* get_nome_giocatore_prima_squadra();
     int get_codice_giocatore_prima_squadra();
 
-    // The first-team player by registration id: from the loaded players of the global
-    // giocatore when its first element has an id, otherwise from the player file.
+    // The first-team player by registration id: from the loaded players (karvo::giocatori_caricati)
+    // when the first of them has an id, otherwise from the player file.
     void set_giocatore(int id);
 
     // The file of teams "C:lista_squadre.txt".

@@ -1,4 +1,6 @@
 #pragma once
+#include "messaggi.h"
+
 #include <cstdio>
 #include <string>
 
@@ -7,8 +9,6 @@
 // whole or not at all: a failed append cuts the file back, a failed rewrite leaves the old file.
 // Every failure prints the same message, once, on standard output.
 namespace karvo {
-
-inline constexpr const char* messaggio_file = "impossibile aprire il file.";
 
 // Prints messaggio_file on a line of its own.
 void avvisa_file();

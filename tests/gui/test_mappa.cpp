@@ -86,7 +86,7 @@ std::string mappa_di_prova() {
 TEST(VistaMappa, ScreenshotMatchesThePrintedMapSquareBySquare) {
     xvfb x;
     ASSERT_TRUE(x.pronto());
-    const std::string viewer = std::string(KARVO_RUN_DIR) + "/../tools/karvo_vista_mappa";
+    const std::string viewer = KARVO_VISTA_MAPPA;
     struct caso {
         const char* descrizione;
         bool da_file;

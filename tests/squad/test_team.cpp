@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-// Stands in for the driver's players, which set_giocatore searches.
-human giocatore[100];
-
 namespace fs = std::filesystem;
 
 namespace {
+// Stands in for the game state's players, which set_giocatore searches.
+human giocatore[100];
+
 const char* const primi[10] = {"Nuova",  "Nera",    "Reale",    "As",    "SS",
                                "Bianca", "Lucente", "Atletico", "Super", "Tornado"};
 const char* const secondi[10] = {"Speranza", "Gloria", "Gamine", "Vittoria", " ", " ", " ", " ", " ", " "};
@@ -42,6 +42,8 @@ std::vector<int> estrazioni(unsigned seme, int n) {
 // Each case works in a fresh folder of its own, where the record files live.
 class CartellaTeam : public testing::Test {
   protected:
+    void SetUp() override { karvo::giocatori_caricati = giocatore; }
+    void TearDown() override { karvo::giocatori_caricati = nullptr; }
     static void scrivi(const char* nome, const std::string& testo) {
         std::ofstream f(nome, std::ios::binary);
         f << testo;
