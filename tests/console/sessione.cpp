@@ -1,5 +1,7 @@
 #include "sessione.h"
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -40,18 +42,45 @@ std::string cartella_temporanea(const std::string& prefisso) {
     return buf.data();
 }
 
+bool tieni_cartelle() {
+    return std::getenv("KARVO_TIENI_CARTELLE") != nullptr || testing::Test::HasFailure();
+}
+
+cartella_sessione::cartella_sessione(std::string percorso, bool propria)
+    : percorso_(std::move(percorso)), propria_(propria) {}
+
+namespace {
+// Removes a folder that a test made, and the files beside it that belong to it, unless they are kept.
+void congeda(const std::string& percorso, const std::vector<std::string>& accanto) {
+    if (tieni_cartelle()) {
+        std::fprintf(stderr, "session folder kept: %s\n", percorso.c_str());
+        return;
+    }
+    std::error_code ignorato;
+    fs::remove_all(percorso, ignorato);
+    for (const std::string& f : accanto)
+        fs::remove(f, ignorato);
+}
+} // namespace
+
+cartella_sessione::~cartella_sessione() {
+    if (propria_) congeda(percorso_, accanto_);
+}
+
 cartella_di_lavoro::cartella_di_lavoro(const std::string& prefisso)
     : percorso_(cartella_temporanea(prefisso)), prima_(fs::current_path()) {
     fs::current_path(percorso_);
 }
 cartella_di_lavoro::~cartella_di_lavoro() {
     fs::current_path(prima_);
-    fs::remove_all(percorso_);
+    congeda(percorso_.string(), {});
 }
 
-std::string prepara_cartella(const opzioni_sessione& o, const std::string& prefisso) {
-    std::string cartella = o.cartella.empty() ? cartella_temporanea(prefisso) : o.cartella;
-    fs::path dir(cartella);
+std::shared_ptr<cartella_sessione> prepara_cartella(const opzioni_sessione& o, const std::string& prefisso) {
+    auto cartella = o.cartella.empty()
+                        ? std::make_shared<cartella_sessione>(cartella_temporanea(prefisso), true)
+                        : std::make_shared<cartella_sessione>(o.cartella, false);
+    fs::path dir(cartella->percorso());
     for (const auto& [nome, testo] : o.file)
         scrivi(dir / nome, testo);
     if (o.risorse) {
@@ -59,6 +88,7 @@ std::string prepara_cartella(const opzioni_sessione& o, const std::string& prefi
             fs::copy(fs::path(KARVO_RUN_DIR) / sotto, dir / sotto,
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
+    if (o.prepara) o.prepara(dir);
     return cartella;
 }
 
@@ -83,7 +113,8 @@ bool travasa(int fd, std::string& testo) {
 
 esito_sessione esegui_karvo(const opzioni_sessione& o) {
     esito_sessione e;
-    e.cartella = prepara_cartella(o);
+    e.proprieta = prepara_cartella(o);
+    e.cartella = e.proprieta->percorso();
     fs::path ingresso = e.cartella + ".stdin";
     scrivi(ingresso, o.ingresso);
 

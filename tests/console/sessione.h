@@ -1,9 +1,32 @@
 #pragma once
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+// A session's working folder. One that the session made goes when its last holder lets go, with the
+// files beside it that belong to it, unless the running test has failed or KARVO_TIENI_CARTELLE is set
+// in the environment: then it stays, and its path is written on standard error.
+class cartella_sessione {
+  public:
+    cartella_sessione(std::string percorso, bool propria);
+    ~cartella_sessione();
+    cartella_sessione(const cartella_sessione&) = delete;
+    cartella_sessione& operator=(const cartella_sessione&) = delete;
+    const std::string& percorso() const { return percorso_; }
+    void aggiungi_accanto(const std::string& file) { accanto_.push_back(file); }
+
+  private:
+    std::string percorso_;
+    bool propria_;
+    std::vector<std::string> accanto_;
+};
+
+// Whether sessions keep their folders: the running test has failed, or KARVO_TIENI_CARTELLE is set.
+bool tieni_cartelle();
 
 // Runs the built karvo in a fresh temporary working folder with a scripted standard input.
 struct opzioni_sessione {
@@ -14,7 +37,8 @@ struct opzioni_sessione {
     std::map<std::string, std::string> file; // files laid in the folder before the run
     int secondi_massimi = 120;               // killed after this
     long limite_file = -1; // largest file the program may write (RLIMIT_FSIZE, SIGXFSZ ignored); -1: none
-    std::string cartella;  // reuse this folder instead of a fresh one
+    std::string cartella;  // reuse this folder (the caller's, left to it) instead of a fresh one
+    std::function<void(const std::filesystem::path&)> prepara; // last touches to the folder before the run
 };
 
 struct esito_sessione {
@@ -22,7 +46,8 @@ struct esito_sessione {
     std::string errori;   // standard error
     int stato = -1;       // exit status; -1 when killed by a signal or the time bound
     bool scaduto = false; // the time bound ran out
-    std::string cartella; // the working folder, kept for inspection
+    std::string cartella; // the working folder, there as long as this result (or a copy) is
+    std::shared_ptr<cartella_sessione> proprieta;
 
     std::string file(const std::string& nome) const; // a file of the working folder ("" if missing)
     bool esiste(const std::string& nome) const;
@@ -42,14 +67,15 @@ int conta(const std::string& testo, const std::string& ago);
 std::vector<std::string> tratti(const std::string& uscita);
 
 // The working folder of a run: opzioni.cartella or a fresh one named after prefisso, with opzioni.file
-// and, when asked, the assets laid in.
-std::string prepara_cartella(const opzioni_sessione& opzioni, const std::string& prefisso = "karvo");
+// and, when asked, the assets laid in, then opzioni.prepara run on it.
+std::shared_ptr<cartella_sessione> prepara_cartella(const opzioni_sessione& opzioni,
+                                                    const std::string& prefisso = "karvo");
 
 // A fresh empty folder in the system's temporary one, named prefisso-XXXXXX; aborts if none can be made.
 std::string cartella_temporanea(const std::string& prefisso);
 
 // A fresh temporary folder made the working folder for the life of the object; the old working folder
-// comes back and the new one is removed at the end.
+// comes back and the new one is removed at the end, kept as a session's folder is.
 class cartella_di_lavoro {
   public:
     explicit cartella_di_lavoro(const std::string& prefisso);

@@ -161,13 +161,11 @@ TEST(FileSpeciali, EveryOptionReportsWhatItCannotUseAndKeepsWhatTheFileHeld) {
         o.ingresso = c.ingresso;
         o.limite_file = c.limite;
         o.secondi_massimi = 20;
-        o.cartella = cartella_temporanea("karvo-file");
-        prepara(o.cartella, c);
+        o.prepara = [&c](const fs::path& cartella) { prepara(cartella, c); };
         esito_sessione e = esegui_karvo(o);
         EXPECT_FALSE(e.scaduto);
         EXPECT_EQ(e.stato, 0) << e.errori;
         EXPECT_EQ(conta(e.uscita, messaggio), c.messaggi);
-        verifica(o.cartella, c);
-        fs::remove_all(o.cartella);
+        verifica(e.cartella, c);
     }
 }

@@ -94,11 +94,10 @@ std::string carica(const giocatore& g, int id) {
            "\nGiocatore Matricola(numero) " + m + "\nGiocatore Matricola " + m + "\n";
 }
 
-esito_sessione con_orologio(const std::string& ingresso, const std::string& cartella = "") {
+esito_sessione con_orologio(const std::string& ingresso) {
     opzioni_sessione o;
     o.ingresso = ingresso;
     o.orologio = orologio_fisso;
-    o.cartella = cartella;
     return esegui_karvo(o);
 }
 } // namespace
@@ -167,15 +166,12 @@ TEST(Giocatori, SavingUnloadedPlayersWritesTheStartUpValues) {
 }
 
 TEST(Giocatori, SavingWhereNoFileCanBeWrittenSaysSo) {
-    std::string cartella = cartella_temporanea("karvo-salva");
-    fs::create_directory(fs::path(cartella) / "C:salva.txt");
     opzioni_sessione o;
     o.ingresso = "4\n0\n";
-    o.cartella = cartella;
+    o.prepara = [](const fs::path& cartella) { fs::create_directory(cartella / "C:salva.txt"); };
     auto e = esegui_karvo(o);
     ASSERT_EQ(e.stato, 0);
     EXPECT_EQ(e.uscita, testo_menu() + "SALVA\nimpossibile aprire il file.\n" + testo_menu());
-    fs::remove_all(cartella);
 }
 
 TEST(Giocatori, PositionGridMadeAndFreedRepeatedly) {

@@ -71,17 +71,16 @@ TEST(OpzionePartita, OptionThreeEmptiesAnExistingFile) {
 }
 
 TEST(OpzionePartita, OptionThreeReportsAFileItCannotCreateAndRunsAllTheSame) {
-    std::string modello = cartella_temporanea("karvo-partita");
-    std::filesystem::create_directory(std::filesystem::path(modello) / "partita");
     opzioni_sessione o;
     o.ingresso = "3\n0\n";
-    o.cartella = modello;
+    o.prepara = [](const std::filesystem::path& cartella) {
+        std::filesystem::create_directory(cartella / "partita");
+    };
     auto e = esegui_karvo(o);
     std::string atteso = ten_rounds_from(354);
     atteso.insert(std::string("vecchio move\n").size(), "impossibile aprire il file.\n");
     EXPECT_EQ(e.stato, 0);
     EXPECT_EQ(e.uscita, testo_menu() + atteso + testo_menu());
-    std::filesystem::remove_all(modello);
 }
 
 TEST(OpzionePartita, OptionSixteenEndsWithThePlayerAtFourHundredAndTheFlagClear) {

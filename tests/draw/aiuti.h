@@ -1,6 +1,7 @@
 #pragma once
-// Helpers of the draw tests: a fixed clock for the draw's seed, captured standard output, the
-// position of the rand() stream, and a whole draw with what it printed.
+// Helpers of the draw tests: a fixed clock for the draw's seed, the position of the rand() stream,
+// and a whole draw with what it printed.
+#include "cattura.h"
 #include "estrazione.h"
 #include "orologio.h"
 
@@ -19,25 +20,6 @@ inline std::time_t seme = 0;
 inline void fissa_seme(std::time_t s) {
     seme = s;
     karvo::orologio = [] { return seme; };
-}
-
-// Runs f with standard output sent to a temporary file and returns what it wrote.
-template <class F> std::string cattura(F&& f) {
-    std::fflush(stdout);
-    int salvato = dup(1);
-    std::FILE* tmp = std::tmpfile();
-    dup2(fileno(tmp), 1);
-    f();
-    std::fflush(stdout);
-    dup2(salvato, 1);
-    close(salvato);
-    std::string testo;
-    std::rewind(tmp);
-    char buf[1 << 16];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, tmp)) > 0;)
-        testo.append(buf, n);
-    std::fclose(tmp);
-    return testo;
 }
 
 // The number of rand() calls made since srand(s): finds where the next three numbers of the
@@ -67,7 +49,7 @@ inline estratto estrai(int n, unsigned seme,
                        karvo::estrazione::osservatore* o = nullptr) {
     estratto r;
     fissa_seme(seme);
-    r.uscita = cattura([&] { r.e = karvo::estrazione::esegui(n, r.g, modo, o); });
+    r.uscita = uscita_di([&] { r.e = karvo::estrazione::esegui(n, r.g, modo, o); });
     return r;
 }
 

@@ -1,6 +1,7 @@
 // Two, four, six and twelve to twenty teams: the independent model, the properties of completed
 // draws, the exact output, and the repeat guard's memory shared between team counts.
 #include "aiuti.h"
+#include "cattura.h"
 #include "estrazione.h"
 #include "modello.h"
 #include "sessione.h"
@@ -204,7 +205,7 @@ TEST(Sei, RestartsAndTheSharedBudget) {
         sei_squadre o;
         o.g = r.g;
         aiuti::fissa_seme(seme);
-        aiuti::cattura([&] { r.e = esegui(6, r.g, valutazione::veloce, &o); });
+        uscita_di([&] { r.e = esegui(6, r.g, valutazione::veloce, &o); });
         EXPECT_EQ(r.e.prime_giornate, 1 + o.riprese_budget);
         g2 += o.riprese_g2;
         budget += o.riprese_budget;
@@ -229,7 +230,7 @@ TEST(Sei, CompletedDrawsAndTheirListing) {
             for (int i = 0; i < 32; ++i)
                 r.g[m].campi[i] = m >= 10 || i >= 20 ? 1000 + 32 * m + i : i >= 6 ? 1 + (m + i) % 6 : 0;
         aiuti::fissa_seme(seme);
-        r.uscita = aiuti::cattura([&] { r.e = esegui(6, r.g); });
+        r.uscita = uscita_di([&] { r.e = esegui(6, r.g); });
         const urna* g = r.g;
 
         verifiche::girone_completo(g, 6);
@@ -277,7 +278,7 @@ TEST(Grandi, OnlyMatchdayOneChangesAndPLinesArePrinted) {
                 for (int i = 0; i < 32; ++i)
                     r.g[m].campi[i] = 100 + 32 * m + i;
             aiuti::fissa_seme(seme);
-            r.uscita = aiuti::cattura([&] { r.e = esegui(n, r.g); });
+            r.uscita = uscita_di([&] { r.e = esegui(n, r.g); });
             std::set<int> squadre;
             for (int i = 0; i < 2 * p; ++i)
                 squadre.insert(r.g[0].campi[i]);

@@ -1,5 +1,6 @@
 // The repeat guard, the attempt limits, leftover pairs and team counts that draw nothing.
 #include "aiuti.h"
+#include "cattura.h"
 #include "estrazione.h"
 #include "modello.h"
 #include "verifiche.h"
@@ -19,12 +20,12 @@ std::string fino_a_ricreo(const std::string& s) {
 TEST(Guardia, TwoEightTeamDrawsInOneSecondEndDifferent) {
     aiuti::fissa_seme(1767225600);
     urna g[50];
-    std::string prima = aiuti::cattura([&] { esegui(8, g); });
+    std::string prima = uscita_di([&] { esegui(8, g); });
     std::vector<int> prima_andata = andata(g, 8);
     EXPECT_EQ(aiuti::conta(prima, "ricreo prima\n"), 1);
 
     karvo::estrazione::esito e;
-    std::string seconda = aiuti::cattura([&] { e = esegui(8, g); });
+    std::string seconda = uscita_di([&] { e = esegui(8, g); });
     EXPECT_NE(andata(g, 8), prima_andata);
     EXPECT_EQ(e.prime_giornate, 2);
     EXPECT_EQ(aiuti::conta(seconda, "ricreo prima\n"), 2);
@@ -42,16 +43,16 @@ TEST(Guardia, TwoEightTeamDrawsInOneSecondEndDifferent) {
 TEST(Guardia, TenTeamsNeitherReadNorWriteTheMemory) {
     aiuti::fissa_seme(1767225600);
     urna g[50];
-    aiuti::cattura([&] { esegui(8, g); });
+    uscita_di([&] { esegui(8, g); });
     std::vector<int> otto = andata(g, 8);
-    std::string dieci_1 = aiuti::cattura([&] { esegui(10, g); });
+    std::string dieci_1 = uscita_di([&] { esegui(10, g); });
     std::vector<int> dieci = andata(g, 10);
-    std::string dieci_2 = aiuti::cattura([&] { esegui(10, g); });
+    std::string dieci_2 = uscita_di([&] { esegui(10, g); });
     EXPECT_EQ(andata(g, 10), dieci) << "ten teams have no guard: same second, same list";
     EXPECT_EQ(dieci_2, dieci_1);
     EXPECT_EQ(aiuti::conta(dieci_1, "ricreo prima"), 0);
     // The memory still holds the eight-team first leg, so this draw is sent back once.
-    std::string otto_2 = aiuti::cattura([&] { esegui(8, g); });
+    std::string otto_2 = uscita_di([&] { esegui(8, g); });
     EXPECT_EQ(aiuti::conta(otto_2, "ricreo prima\n"), 2);
     EXPECT_NE(andata(g, 8), otto);
 }
@@ -92,7 +93,7 @@ TEST(Limiti, CountersLimitsAndRestartTargetsOverManySeeds) {
             urna g[50];
             controllore c;
             c.n = n;
-            aiuti::cattura([&] { esegui(n, g, karvo::estrazione::valutazione::veloce, &c); });
+            uscita_di([&] { esegui(n, g, karvo::estrazione::valutazione::veloce, &c); });
             limite_due = limite_due || c.limite_due;
             // Watching the draw does not change it.
             modello::risultato atteso = m.esegui(n, seme);
@@ -111,11 +112,11 @@ TEST(AvanziDiCoppie, EightTeamsAfterTenTeamsDrawAsOnACleanList) {
         SCOPED_TRACE("seed " + std::to_string(seme));
         urna g[50];
         aiuti::fissa_seme(seme + 5000);
-        aiuti::cattura([&] { esegui(10, g); });
+        uscita_di([&] { esegui(10, g); });
         std::vector<urna> ritorno_dieci(g + 14, g + 18);
 
         aiuti::fissa_seme(seme);
-        std::string uscita = aiuti::cattura([&] { esegui(8, g); });
+        std::string uscita = uscita_di([&] { esegui(8, g); });
         modello::risultato atteso = m.esegui(8, seme);
         EXPECT_EQ(uscita, atteso.uscita);
         for (int mm = 1; mm <= 14; ++mm) {
@@ -138,8 +139,8 @@ TEST(AvanziDiCoppie, TenTeamsEmptyPairsSixToTen) {
     for (int m = 0; m < 18; ++m)
         for (int i = 10; i < 20; ++i)
             sporca[m].campi[i] = 1 + (m + i) % 10;
-    std::string a = aiuti::cattura([&] { esegui(10, pulita); });
-    std::string b = aiuti::cattura([&] { esegui(10, sporca); });
+    std::string a = uscita_di([&] { esegui(10, pulita); });
+    std::string b = uscita_di([&] { esegui(10, sporca); });
     EXPECT_EQ(a, b);
     for (int m = 0; m < 18; ++m)
         for (int i = 0; i < 32; ++i)
@@ -154,7 +155,7 @@ TEST(NumeroSquadre, CountsWithoutADrawChangeNothing) {
                 g[m].campi[i] = 7 * m + i;
         std::srand(4242);
         urna* tornato = nullptr;
-        std::string uscita = aiuti::cattura([&] { tornato = g[0].sorteggio(n, g); });
+        std::string uscita = uscita_di([&] { tornato = g[0].sorteggio(n, g); });
         EXPECT_EQ(tornato, &g[0]) << n;
         EXPECT_EQ(uscita, "") << n;
         EXPECT_EQ(aiuti::posizione_flusso(4242, 10), 0) << n << ": the stream was touched";
@@ -169,7 +170,7 @@ TEST(NumeroSquadre, DrawReturnsTheRecordItIsCalledOn) {
     urna g[50];
     urna io;
     urna* tornato = nullptr;
-    aiuti::cattura([&] { tornato = io.sorteggio(8, g); });
+    uscita_di([&] { tornato = io.sorteggio(8, g); });
     EXPECT_EQ(tornato, &io);
     EXPECT_NE(g[0].partita_n1_casa, 0);
     EXPECT_EQ(io.partita_n1_casa, 0);

@@ -1,6 +1,7 @@
 // Attempt limits on a scripted stream: this program replaces rand() with one that returns the
 // library's own stream (random(), which rand() is in glibc) except where a test sets a value.
 #include "aiuti.h"
+#include "cattura.h"
 #include "estrazione.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ registro esegui(int n, unsigned seme, urna* g, int giornata, int slot) {
     r.slot = slot;
     aiuti::fissa_seme(seme);
     chiamate = 0;
-    aiuti::cattura([&] { karvo::estrazione::esegui(n, g, karvo::estrazione::valutazione::veloce, &r); });
+    uscita_di([&] { karvo::estrazione::esegui(n, g, karvo::estrazione::valutazione::veloce, &r); });
     return r;
 }
 

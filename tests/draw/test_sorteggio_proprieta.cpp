@@ -1,5 +1,6 @@
 // Properties of completed draws over many seeds, on lists that hold other data around the draw.
 #include "aiuti.h"
+#include "cattura.h"
 #include "estrazione.h"
 #include "verifiche.h"
 
@@ -50,7 +51,7 @@ TEST_P(Proprieta, CompletedDrawsKeepTheirRules) {
                 if (m >= giornate || i >= 20) g[m].campi[i] = 1000 + 32 * m + i;
         aiuti::fissa_seme(seme);
         karvo::estrazione::esito e;
-        std::string uscita = aiuti::cattura([&] { e = karvo::estrazione::esegui(n, g); });
+        std::string uscita = uscita_di([&] { e = karvo::estrazione::esegui(n, g); });
         ASSERT_TRUE(e.estratto);
 
         verifiche::girone_completo(g, n);

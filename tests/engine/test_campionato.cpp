@@ -5,7 +5,7 @@
 #include "orologio.h"
 #include "sessione.h"
 #include "urna.h"
-#include "uscita.h"
+#include "cattura.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "match.h"
-#include "uscita.h"
+#include "cattura.h"
 
 #include <gtest/gtest.h>
 

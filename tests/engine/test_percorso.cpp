@@ -1,6 +1,6 @@
 #include "inseguimento.h"
 #include "punti_partenza.h"
-#include "uscita.h"
+#include "cattura.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 // The front-end stages without a window: the event and item tables that drive them, New Game and
 // Load Game on real files, and option 18 on a machine without a display.
-#include "Karvo.h"
-#include "Team.h"
+#include "cattura.h"
 #include "grafica_SFML_partita.h"
+#include "Karvo.h"
 #include "sessione.h"
+#include "Team.h"
 
 #include <gtest/gtest.h>
 
@@ -271,9 +272,9 @@ TEST_F(Partita, NewGameGoesOnWhenListaTxtCannotBeOpened) {
         c.prepara();
         human locale;
         alarm(20); // an open that waits for ever ends the test instead
-        testing::internal::CaptureStdout();
+        inizia_cattura();
         nuova_partita(locale);
-        std::string uscita = testing::internal::GetCapturedStdout();
+        std::string uscita = fine_cattura();
         alarm(0);
         EXPECT_EQ(uscita.rfind("impossibile aprire il file.\n", 0), 0u) << c.descrizione << "\n" << uscita;
         EXPECT_EQ(righe("C:lista.txt").size(), 10u) << c.descrizione;
@@ -283,9 +284,9 @@ TEST_F(Partita, NewGameGoesOnWhenListaTxtCannotBeOpened) {
 
 TEST_F(Partita, LoadGameWithoutFilesReportsAndLoadsNothing) {
     giocatore[0].forza = 77;
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     carica_partita();
-    std::string uscita = testing::internal::GetCapturedStdout();
+    std::string uscita = fine_cattura();
     EXPECT_EQ(conta(uscita, "impossibile aprire il file."), 2) << uscita;
     EXPECT_EQ(giocatore[0].get_forza(), 77);
 }

@@ -1,7 +1,8 @@
 // The GLUT view's keys without a window: what they store and which match steps they run. GL calls
 // without a current context do nothing, so only the state is checked here.
-#include "Karvo.h"
+#include "cattura.h"
 #include "grafica.h"
+#include "Karvo.h"
 #include "sessione.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +28,9 @@ TEST(VistaGlut, SpaceStepsBothWaysAndStoresThePlayersItPlots) {
     giocatore[2].y = 70;
     riempi_slot(-7);
 
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     tastiera(' ', 10, 10);
-    std::string tracce = testing::internal::GetCapturedStdout();
+    std::string tracce = fine_cattura();
 
     // Two steps, each ending with its own position trace.
     EXPECT_EQ(conta(tracce, "POSIZIONE giocatore 1 fine turno"), 2);
@@ -45,9 +46,9 @@ TEST(VistaGlut, SpaceStepsBothWaysAndStoresThePlayersItPlots) {
         EXPECT_EQ(var_opengl[i], -7) << i;
 
     // A second press plots the players anew.
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     tastiera(' ', 0, 0);
-    testing::internal::GetCapturedStdout();
+    fine_cattura();
     EXPECT_EQ(var_opengl[0], giocatore[0].x);
     EXPECT_EQ(var_opengl[1], giocatore[0].y);
     EXPECT_EQ(var_opengl[2], 40);
@@ -55,9 +56,9 @@ TEST(VistaGlut, SpaceStepsBothWaysAndStoresThePlayersItPlots) {
 
 TEST(VistaGlut, PStoresTheBallCell) {
     riempi_slot(-7);
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     tastiera('p', 1, 2);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(fine_cattura(), "");
     EXPECT_EQ(var_opengl[4], partita.get_ball_x());
     EXPECT_EQ(var_opengl[5], partita.get_ball_y());
     EXPECT_EQ(var_opengl[4], 0);
@@ -72,9 +73,9 @@ TEST(VistaGlut, OtherKeysDoNothing) {
     const std::vector<int> prima = slot();
     const int x0 = giocatore[0].x, y0 = giocatore[0].y;
     for (unsigned char tasto : {'P', 'E', '\r', '\n', 'q', '1', '\0', '\x7f', '\xE0'}) {
-        testing::internal::CaptureStdout();
+        inizia_cattura();
         tastiera(tasto, 250, 250);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << int{tasto};
+        EXPECT_EQ(fine_cattura(), "") << int{tasto};
         EXPECT_EQ(slot(), prima) << int{tasto};
     }
     EXPECT_EQ(giocatore[0].x, x0);
@@ -85,9 +86,9 @@ TEST(VistaGlut, OtherKeysDoNothing) {
 TEST(VistaGlut, SpaceWithoutThePlayersGridDoesNotCrash) {
     giocatore[0].destroy_pos_human();
     ASSERT_EQ(giocatore[0].pos, nullptr);
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     tastiera(' ', 0, 0);
-    testing::internal::GetCapturedStdout();
+    fine_cattura();
     EXPECT_EQ(var_opengl[0], giocatore[0].x);
     EXPECT_EQ(var_opengl[1], giocatore[0].y);
 }

@@ -1,4 +1,5 @@
 // The main menu, headless: fonts, items, selection and drawing.
+#include "cattura.h"
 #include "Menu.h"
 #include "sessione.h"
 
@@ -38,9 +39,9 @@ bool caricato(const sf::Font& f) {
 }
 
 std::string costruisci(Menu*& m) {
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     m = new Menu(1360, 768);
-    return testing::internal::GetCapturedStdout();
+    return fine_cattura();
 }
 } // namespace
 

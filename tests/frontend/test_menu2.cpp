@@ -1,4 +1,5 @@
 // The management menu, headless: texts, selection, browsing, the player-file readers and drawing.
+#include "cattura.h"
 #include "Menu2.h"
 
 #include "Karvo.h"
@@ -53,9 +54,9 @@ class GestioneTest : public testing::Test {
 
     // Built on the heap: 2,005 texts and ten players.
     std::unique_ptr<Menu2> costruisci(std::string& uscita) {
-        testing::internal::CaptureStdout();
+        inizia_cattura();
         auto m = std::make_unique<Menu2>(1360, 768);
-        uscita = testing::internal::GetCapturedStdout();
+        uscita = fine_cattura();
         return m;
     }
     std::unique_ptr<Menu2> costruisci() {
@@ -184,10 +185,10 @@ TEST_F(GestioneTest, BrowsingPlayersShowsTheirStatisticsAndStopsAtTheEnds) {
     };
     for (const caso& k : casi) {
         auto m = costruisci();
-        testing::internal::CaptureStdout();
+        inizia_cattura();
         for (const char* t = k.tasti; *t != '\0'; ++t)
             *t == 'u' ? m->Moveup_g() : m->Movedown_g();
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), volte("contatore_human", k.stampe)) << k.tasti;
+        EXPECT_EQ(fine_cattura(), volte("contatore_human", k.stampe)) << k.tasti;
         EXPECT_EQ(m->contatore_human, k.indice) << k.tasti;
         mostra(*m, k.nome, k.forza, k.costituzione, k.anni, k.tasti);
         EXPECT_EQ(app_1, giocatore[k.indice].forza) << k.tasti;
@@ -212,10 +213,10 @@ TEST_F(GestioneTest, BrowsingTeamsShowsTheirNamesSilently) {
                 {"dd", 1, "VerdiNeri"},  {"du", 0, "RossiBianchi"}, {"dudd", 1, "VerdiNeri"}};
     for (const caso& k : casi) {
         auto m = costruisci();
-        testing::internal::CaptureStdout();
+        inizia_cattura();
         for (const char* t = k.tasti; *t != '\0'; ++t)
             *t == 'u' ? m->Moveup_team() : m->Movedown_team();
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << k.tasti;
+        EXPECT_EQ(fine_cattura(), "") << k.tasti;
         EXPECT_EQ(m->contatore_squadra, k.indice) << k.tasti;
         EXPECT_EQ(m->testo_squadra[0].getString().toAnsiString(), k.nome) << k.tasti;
     }
@@ -261,14 +262,14 @@ TEST_F(GestioneTest, PlayerFileReadersTakeTheirFieldOrAnEmptyText) {
         EXPECT_EQ(uscita, volte(avviso, 2) + "prova interna menu 2 giocator 57\n") << k.descrizione;
         EXPECT_STREQ(m->get_stat(), k.nome) << k.descrizione;
         EXPECT_STREQ(m->get_forza(), k.forza) << k.descrizione;
-        testing::internal::CaptureStdout();
+        inizia_cattura();
         m->set_costituzione();
         EXPECT_STREQ(m->get_costituzione(), k.costituzione) << k.descrizione;
         m->set_anni();
         EXPECT_STREQ(m->get_anni(), k.anni) << k.descrizione;
         m->set_stat();
         EXPECT_STREQ(m->get_stat(), k.nome) << k.descrizione;
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), volte(avviso, 3)) << k.descrizione;
+        EXPECT_EQ(fine_cattura(), volte(avviso, 3)) << k.descrizione;
         // The texts come from the records, whatever the file holds.
         mostra(*m, "Mario", "57", "83", "33", k.descrizione);
     }

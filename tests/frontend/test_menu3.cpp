@@ -1,4 +1,5 @@
 // The world-map view, headless: the colour table, the grid, the traces, the fonts and drawing.
+#include "cattura.h"
 #include "menu3.h"
 
 #include "Karvo.h"
@@ -20,9 +21,9 @@ class MappaTest : public testing::Test {
     void togli(const std::string& file) { fs::remove(dir_.percorso() / file); }
 
     static std::unique_ptr<menu3> costruisci(std::string& uscita) {
-        testing::internal::CaptureStdout();
+        inizia_cattura();
         auto m = std::make_unique<menu3>(1360, 768);
-        uscita = testing::internal::GetCapturedStdout();
+        uscita = fine_cattura();
         return m;
     }
     static std::unique_ptr<menu3> costruisci() {

@@ -1,8 +1,9 @@
 // What of the match window needs no display: mapping, coach movement, step cadence, key handling,
 // and the whole stage when its window cannot open.
-#include "Karvo.h"
+#include "cattura.h"
 #include "grafica_SFML.h"
 #include "grafica_SFML_partita.h"
+#include "Karvo.h"
 
 #include <gtest/gtest.h>
 
@@ -151,10 +152,10 @@ TEST(PassoPartita, TheStepMovesG1AndItsSpriteAndPrintsTheTraces) {
     giocatore[0].y = 40;
     giocatore[1].x = 7;
     giocatore[1].y = 9;
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     passo_partita_finestra();
     stampa_movimenti_partita();
-    std::string uscita = testing::internal::GetCapturedStdout();
+    std::string uscita = fine_cattura();
 
     // The step took over element 0 and wrote the moved player back into it.
     EXPECT_EQ(giocatore[0].x, partita.get_G1_x());
@@ -175,10 +176,9 @@ TEST(TempoEsecuzione, SecondsPrintWithTheStreamsDefaultSixDigits) {
         const char* testo;
     } casi[] = {{0, "0"}, {0.1234567, "0.123457"}, {2.5, "2.5"}, {1234567.0, "1.23457e+06"}, {1e-7, "1e-07"}};
     for (const caso& c : casi) {
-        testing::internal::CaptureStdout();
+        inizia_cattura();
         stampa_tempo_esecuzione(c.secondi);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(),
-                  std::string("\nTempo di esecuzione : ") + c.testo + " secondi\n");
+        EXPECT_EQ(fine_cattura(), std::string("\nTempo di esecuzione : ") + c.testo + " secondi\n");
     }
 }
 
@@ -193,10 +193,9 @@ class SenzaSchermo : public testing::Test {
 
 TEST_F(SenzaSchermo, SetUpPlacesThePitchAndTheSprites) {
     oggetti_partita o;
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     prepara_finestra_partita(o, true);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "impossibile aprire la finestra.\nerrore caricamento sprite\n");
+    EXPECT_EQ(fine_cattura(), "impossibile aprire la finestra.\nerrore caricamento sprite\n");
     EXPECT_FALSE(o.aperta());
 
     EXPECT_EQ(o.rettangolo_campo.getSize(), sf::Vector2f(500, 500));
@@ -212,9 +211,9 @@ TEST_F(SenzaSchermo, SetUpPlacesThePitchAndTheSprites) {
 
     // The speed test's variant stays silent about the G1 image, not about the window.
     oggetti_partita muta;
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     prepara_finestra_partita(muta, false);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "impossibile aprire la finestra.\n");
+    EXPECT_EQ(fine_cattura(), "impossibile aprire la finestra.\n");
 }
 
 TEST_F(SenzaSchermo, TheStageRunsNoFramePrintsTheTimeAndReturns) {
@@ -223,9 +222,9 @@ TEST_F(SenzaSchermo, TheStageRunsNoFramePrintsTheTimeAndReturns) {
     umano.setPosition(0, 0);
     sf::Clock orologio;
     sf::Time tempo;
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     finestra_partita(orologio, tempo);
-    std::string uscita = testing::internal::GetCapturedStdout();
+    std::string uscita = fine_cattura();
     EXPECT_TRUE(std::regex_match(uscita, std::regex("impossibile aprire la finestra\\.\n"
                                                     "errore caricamento sprite\n"
                                                     "\nTempo di esecuzione : [0-9.e+-]+ secondi\n")))

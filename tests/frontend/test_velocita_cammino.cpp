@@ -1,6 +1,7 @@
 // The speed test's walk over its start points, with the run timer fixed and the frame loop replaced.
-#include "Karvo.h"
+#include "cattura.h"
 #include "grafica_SFML_test.h"
+#include "Karvo.h"
 #include "sessione.h"
 
 #include <gtest/gtest.h>
@@ -58,9 +59,9 @@ class Cammino : public ::testing::Test {
 } // namespace
 
 TEST_F(Cammino, OnePointWritesTenRunLinesTheMeanAndTheLastRun) {
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     double t = karvo::percorri_punti({{0, 499, 0}}, corsa_finta());
-    std::string console = testing::internal::GetCapturedStdout();
+    std::string console = fine_cattura();
 
     std::string atteso;
     for (int i = 0; i < 10; ++i)
@@ -87,9 +88,9 @@ TEST_F(Cammino, OnePointWritesTenRunLinesTheMeanAndTheLastRun) {
 
 TEST_F(Cammino, PointsFollowInOrderAndRunsKnowTheirRow) {
     std::vector<punto_prova> punti = {{0, 499, 22}, {1, 498, 23}, {147, 354, 354}};
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     karvo::percorri_punti(punti, corsa_finta());
-    testing::internal::GetCapturedStdout();
+    fine_cattura();
 
     ASSERT_EQ(partenze.size(), 30u);
     for (std::size_t i = 0; i < partenze.size(); ++i) {
@@ -107,9 +108,9 @@ TEST_F(Cammino, PointsFollowInOrderAndRunsKnowTheirRow) {
 }
 
 TEST_F(Cammino, PEndsTheTestAndTheNextCallStartsItsSumAfresh) {
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     double t = karvo::percorri_punti({{0, 499, 0}, {1, 498, 23}}, corsa_finta(4));
-    std::string console = testing::internal::GetCapturedStdout();
+    std::string console = fine_cattura();
 
     // The fourth run has its line but no time, and the point gets no mean or last-run line.
     std::string atteso;
@@ -123,9 +124,9 @@ TEST_F(Cammino, PEndsTheTestAndTheNextCallStartsItsSumAfresh) {
     // A new call: its first mean holds its own ten runs only.
     fs::remove("test.txt");
     chiamate = 0;
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     karvo::percorri_punti({{0, 499, 0}}, corsa_finta());
-    testing::internal::GetCapturedStdout();
+    fine_cattura();
     EXPECT_NE(leggi_file("test.txt").find("MEDIA: 0.550000\n"), std::string::npos);
 }
 
@@ -153,9 +154,9 @@ TEST_F(Cammino, UnwritableResultsFileReportsEveryGroupAndTheRunsGoOn) {
         chiamate = 0;
         orologio_finto = 0;
         alarm(20); // an open that waits for ever ends the test instead
-        testing::internal::CaptureStdout();
+        inizia_cattura();
         karvo::percorri_punti({{0, 499, 0}, {0, 499, 1}}, corsa_finta());
-        std::string console = testing::internal::GetCapturedStdout();
+        std::string console = fine_cattura();
         alarm(0);
         EXPECT_EQ(chiamate, 20) << c.descrizione;
         EXPECT_EQ(console, punto + punto) << c.descrizione;
@@ -165,9 +166,9 @@ TEST_F(Cammino, UnwritableResultsFileReportsEveryGroupAndTheRunsGoOn) {
 
 TEST_F(Cammino, AppendsAfterWhatTheFileHeld) {
     { std::ofstream("test.txt") << "prima\n"; }
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     karvo::percorri_punti({{0, 499, 0}}, corsa_finta());
-    testing::internal::GetCapturedStdout();
+    fine_cattura();
     std::string file = leggi_file("test.txt");
     EXPECT_EQ(file.rfind("prima\n" + riga_corsa(499, 0, "499.000000"), 0), 0u);
 }

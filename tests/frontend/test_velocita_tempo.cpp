@@ -1,11 +1,11 @@
 // The clock probe on a fixed clock: it runs for ever, so it runs in a child that the clock itself ends.
+#include "cattura.h"
 #include "grafica_SFML_test.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -22,27 +22,12 @@ std::clock_t orologio_che_finisce() {
 }
 
 std::string uscita_sonda(std::clock_t inizio, std::clock_t ultimo) {
-    int tubo[2];
-    if (pipe(tubo) != 0) return "";
-    pid_t figlio = fork();
-    if (figlio == 0) {
-        close(tubo[0]);
-        dup2(tubo[1], 1);
+    return uscita_in_figlio([&] {
         prossimo = inizio;
         fine = ultimo;
         karvo::orologio_processore = orologio_che_finisce;
         tempo();
-    }
-    close(tubo[1]);
-    std::string testo;
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(tubo[0], buf, sizeof buf)) > 0)
-        testo.append(buf, static_cast<std::size_t>(n));
-    close(tubo[0]);
-    int stato = 0;
-    waitpid(figlio, &stato, 0);
-    return testo;
+    });
 }
 } // namespace
 

@@ -71,11 +71,16 @@ processo_karvo::processo_karvo(const std::string& display, const opzioni_session
 
 processo_karvo::processo_karvo(const std::string& display, const opzioni_sessione& o,
                                const std::string& programma) {
-    cartella_ = prepara_cartella(o, "karvo-gui");
+    proprieta_ = prepara_cartella(o, "karvo-gui");
+    cartella_ = proprieta_->percorso();
     int tubo[2];
     if (pipe(tubo) != 0) std::abort();
     std::string uscita = cartella_ + ".stdout";
     std::string errori = cartella_ + ".stderr";
+    if (o.cartella.empty()) {
+        proprieta_->aggiungi_accanto(uscita);
+        proprieta_->aggiungi_accanto(errori);
+    }
     pid_ = fork();
     if (pid_ == 0) {
         close(tubo[1]);

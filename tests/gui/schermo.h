@@ -49,6 +49,7 @@ class processo_karvo {
     int stato_ = -1;
     bool finito_ = false;
     std::string cartella_;
+    std::shared_ptr<cartella_sessione> proprieta_;
 };
 
 // Shell command run with DISPLAY set; returns its standard output.

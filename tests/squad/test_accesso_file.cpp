@@ -1,6 +1,7 @@
 // The file layer's own cases that a whole-program session cannot stage: a read error in mid-file, and
 // what a rewrite keeps of the file it replaces.
 #include "accesso_file.h"
+#include "cattura.h"
 #include "file_record.h"
 #include "sessione.h"
 
@@ -41,9 +42,9 @@ std::FILE* apri_guasto(sorgente& s) {
 }
 
 std::string chiudi(std::FILE* f) {
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     karvo::chiudi_lettura(f);
-    return testing::internal::GetCapturedStdout();
+    return fine_cattura();
 }
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "cattura.h"
 #include "human.h"
 
 #include <gtest/gtest.h>
@@ -101,9 +102,9 @@ TEST(Human, FlagConstructorDrawsNothing) {
         std::srand(7);
         int atteso = std::rand();
         std::srand(7);
-        testing::internal::CaptureStdout();
+        inizia_cattura();
         human h(c.flag);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.testo);
+        EXPECT_EQ(fine_cattura(), c.testo);
         EXPECT_EQ(std::rand(), atteso);
         EXPECT_EQ(h.nome_reale, nullptr);
         EXPECT_EQ(h.forza, 0);

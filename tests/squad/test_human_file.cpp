@@ -1,3 +1,4 @@
+#include "cattura.h"
 #include "human.h"
 #include "orologio.h"
 #include "sessione.h"
@@ -23,13 +24,7 @@ std::time_t secondi_finti = 0;
 class FilePlayer : public testing::Test {
   protected:
     void SetUp() override {
-        cartella = cartella_temporanea("karvo-giocatori");
-        ASSERT_EQ(chdir(cartella.c_str()), 0);
         karvo::orologio = [] { return secondi_finti; };
-    }
-    void TearDown() override {
-        EXPECT_EQ(chdir("/"), 0);
-        fs::remove_all(cartella);
     }
 
     static std::string leggi(const char* nome) { return leggi_file(nome); }
@@ -41,12 +36,12 @@ class FilePlayer : public testing::Test {
     static std::string genera(std::time_t secondi) {
         secondi_finti = secondi;
         human h(1);
-        testing::internal::CaptureStdout();
+        inizia_cattura();
         h.genera_umani_10();
-        return testing::internal::GetCapturedStdout();
+        return fine_cattura();
     }
 
-    std::string cartella;
+    cartella_di_lavoro cartella{"karvo-giocatori"};
 };
 
 struct nuovo {
@@ -220,9 +215,9 @@ TEST_F(FilePlayer, LoadingTwentyAfterTwoGenerations) {
     segna(giocatori, 25);
     human prima[25];
     std::copy(giocatori, giocatori + 25, prima);
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     human* r = giocatori[0].assegna_human(giocatori, 20);
-    std::string uscita = testing::internal::GetCapturedStdout();
+    std::string uscita = fine_cattura();
 
     EXPECT_EQ(r, &giocatori[0]);
     EXPECT_EQ(giocatori[0].contatore_letti, 21);
@@ -247,10 +242,10 @@ TEST_F(FilePlayer, SavingAfterLoadingGivesBackTheFirstTwentyLines) {
     genera(2000);
     genera(3000);
     human giocatori[20];
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     giocatori[0].assegna_human(giocatori, 20);
     int esito = giocatori[0].salva_human(giocatori, 20);
-    std::string uscita = testing::internal::GetCapturedStdout();
+    std::string uscita = fine_cattura();
     EXPECT_EQ(esito, 1);
     EXPECT_EQ(uscita.find("impossibile"), std::string::npos);
     EXPECT_EQ(leggi("C:salva.txt"), righe_di(dieci_da(1000), 1) + righe_di(dieci_da(2000), 11));
@@ -265,9 +260,9 @@ TEST_F(FilePlayer, SavingAnUnloadedRecordWritesThePoolsFirstNameAndIdZero) {
     h.set_nome(); // the generator's name is not what the save writes
     std::string atteso = std::to_string(h.forza) + "|" + std::to_string(h.costituzione) + "|" +
                          std::to_string(h.anni) + "|" + h.nomi[0] + "|0|\n";
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     EXPECT_EQ(h.salva_human(&h, 1), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(fine_cattura(), "");
     EXPECT_EQ(leggi("C:salva.txt"), atteso);
     EXPECT_STREQ(h.nomi[0], human(1).nomi[0]);
 }
@@ -276,15 +271,15 @@ TEST_F(FilePlayer, SavingThatDoesNotReachTheFileSaysSo) {
     human h;
     // A folder cannot be opened for writing; /dev/full opens but takes no byte.
     fs::create_directory("C:salva.txt");
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     EXPECT_EQ(h.salva_human(&h, 1), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "impossibile aprire il file.\n");
+    EXPECT_EQ(fine_cattura(), "impossibile aprire il file.\n");
 
     fs::remove("C:salva.txt");
     fs::create_symlink("/dev/full", "C:salva.txt");
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     EXPECT_EQ(h.salva_human(&h, 1), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "impossibile aprire il file.\n");
+    EXPECT_EQ(fine_cattura(), "impossibile aprire il file.\n");
 }
 
 TEST_F(FilePlayer, LoadingFaultyFilesStoresOnlyTheFieldsThatAreThere) {
@@ -372,9 +367,9 @@ TEST_F(FilePlayer, LoadingFaultyFilesStoresOnlyTheFieldsThatAreThere) {
         if (c.file) scrivi("C:lista.txt", c.contenuto);
         human giocatori[5];
         segna(giocatori, 5);
-        testing::internal::CaptureStdout();
+        inizia_cattura();
         human* r = giocatori[0].assegna_human(giocatori, c.n);
-        std::string uscita = testing::internal::GetCapturedStdout();
+        std::string uscita = fine_cattura();
         EXPECT_EQ(r, &giocatori[0]) << c.prova;
         EXPECT_EQ(uscita, c.uscita) << c.prova;
         EXPECT_EQ(giocatori[0].contatore_letti, c.contatore) << c.prova;

@@ -1,6 +1,7 @@
-#include "Team.h"
+#include "cattura.h"
 #include "orologio.h"
 #include "sessione.h"
+#include "Team.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,6 @@ human giocatore[100];
 const char* const primi[10] = {"Nuova",  "Nera",    "Reale",    "As",    "SS",
                                "Bianca", "Lucente", "Atletico", "Super", "Tornado"};
 const char* const secondi[10] = {"Speranza", "Gloria", "Gamine", "Vittoria", " ", " ", " ", " ", " ", " "};
-
-std::string cattura(const std::function<void()>& f) {
-    testing::internal::CaptureStdout();
-    f();
-    std::fflush(stdout);
-    return testing::internal::GetCapturedStdout();
-}
 
 std::vector<int> estrazioni(unsigned seme, int n) {
     std::srand(seme);
@@ -201,7 +195,7 @@ TEST_F(CartellaTeam, SetGiocatoreFromMemoryTakesTheFirstMatchAndNeverOpensTheFil
     for (const auto& c : casi) {
         auto t = std::make_unique<Team>();
         human prima = t->giocatore_prima_squadra;
-        std::string uscita = cattura([&] { t->set_giocatore(c.id); });
+        std::string uscita = uscita_di([&] { t->set_giocatore(c.id); });
         EXPECT_EQ(uscita, "") << c.id;
         const human& g = t->giocatore_prima_squadra;
         if (c.forza_attesa < 0) {
@@ -260,7 +254,7 @@ TEST_F(CartellaTeam, SetGiocatoreFromTheFileTracesEachLineAndFillsFiveFields) {
         auto t = std::make_unique<Team>();
         t->giocatore_prima_squadra.x = 11;
         human prima = t->giocatore_prima_squadra;
-        std::string uscita = cattura([&] { t->set_giocatore(c.id); });
+        std::string uscita = uscita_di([&] { t->set_giocatore(c.id); });
         EXPECT_EQ(uscita, c.atteso) << c.nome;
         const human& g = t->giocatore_prima_squadra;
         EXPECT_EQ(g.codice_barre, c.id) << c.nome;
@@ -297,7 +291,7 @@ TEST_F(CartellaTeam, GenerationAppendsNineLinesNumberedAfterTheFile) {
     };
 
     auto t = std::make_unique<Team>();
-    EXPECT_EQ(cattura([&] { t->genera_team_10(); }), "codice 1-0\n");
+    EXPECT_EQ(uscita_di([&] { t->genera_team_10(); }), "codice 1-0\n");
     EXPECT_EQ(std::rand(), d[50190 + 18]) << "ten teams and 18 words, nothing more";
     EXPECT_EQ(leggi(file_squadre), righe(0));
 
@@ -307,7 +301,7 @@ TEST_F(CartellaTeam, GenerationAppendsNineLinesNumberedAfterTheFile) {
         traccia += "codice 3-" + std::to_string(k) + "\ncodice 4-" + std::to_string(k + 1) + "\n" +
                    std::to_string(k + 1) + "\n";
     traccia += "finale -9\n";
-    EXPECT_EQ(cattura([&] { t->genera_team_10(); }), traccia);
+    EXPECT_EQ(uscita_di([&] { t->genera_team_10(); }), traccia);
     EXPECT_EQ(leggi(file_squadre), righe(0) + righe(9));
     EXPECT_EQ(t->get_matricola(), 0) << "the team it is called on is not used";
 }
@@ -317,7 +311,7 @@ TEST_F(CartellaTeam, GenerationReportsAFailedAppendAndDrawsAllTheSame) {
     fs::create_directory(file_squadre); // counted as a missing file, cannot be appended to; both are said
     const std::vector<int> d = estrazioni(77, 50190 + 18 + 1);
     auto t = std::make_unique<Team>();
-    EXPECT_EQ(cattura([&] { t->genera_team_10(); }),
+    EXPECT_EQ(uscita_di([&] { t->genera_team_10(); }),
               "codice 1-0\nimpossibile aprire il file.\nimpossibile aprire il file.\n");
     EXPECT_EQ(std::rand(), d[50190 + 18]);
 }
@@ -331,7 +325,7 @@ TEST_F(CartellaTeam, LoadingFillsTeamsInLineOrder) {
     Team* arr[10];
     for (int i = 0; i < 10; ++i)
         arr[i] = (t[i] = std::make_unique<Team>()).get();
-    std::string uscita = cattura([&] { arr[0]->assegna_Team(arr, 10); });
+    std::string uscita = uscita_di([&] { arr[0]->assegna_Team(arr, 10); });
     for (int i = 0; i < 10; ++i) {
         int k = i + 1;
         EXPECT_STREQ(t[i]->nome_reale, primi[k % 10]) << k;
@@ -350,7 +344,7 @@ TEST_F(CartellaTeam, LoadingALineWithABlankSecondWord) {
     scrivi(file_squadre, "Nera| |4|\n");
     auto t = std::make_unique<Team>();
     Team* arr[1] = {t.get()};
-    std::string uscita = cattura([&] { t->assegna_Team(arr, 1); });
+    std::string uscita = uscita_di([&] { t->assegna_Team(arr, 1); });
     EXPECT_EQ(uscita, " valore nome reale Nera\n valore nome pubblico Nera\n valore nome reale secondo  \n"
                       " valore nome pubblico secondo  \n valore NUMERO UNIVOCO4\n");
     EXPECT_STREQ(t->nome_reale, "Nera");
@@ -370,7 +364,7 @@ TEST_F(CartellaTeam, ReloadingAShortLineTakesAMissingWordAsEmpty) {
     Team* arr[1] = {t.get()};
     for (const passo& p : passi) {
         scrivi(file_squadre, p.riga);
-        cattura([&] { t->assegna_Team(arr, 1); });
+        uscita_di([&] { t->assegna_Team(arr, 1); });
         EXPECT_STREQ(t->nome, p.nome) << p.riga;
     }
     EXPECT_EQ(t->N_univoco, 5); // no number in the later lines: the loaded one stays
@@ -403,7 +397,7 @@ TEST_F(CartellaTeam, LoadingNeverReadsWhatIsNotThere) {
         Team* arr[3];
         for (int i = 0; i < 3; ++i)
             arr[i] = (t[i] = std::make_unique<Team>()).get();
-        std::string uscita = cattura([&] { arr[0]->assegna_Team(arr, 3); });
+        std::string uscita = uscita_di([&] { arr[0]->assegna_Team(arr, 3); });
         EXPECT_EQ(uscita.rfind(c.atteso, 0), 0u) << c.nome;
         for (int i = 0; i < 3; ++i) {
             if (c.nomi[i] == nullptr) {
@@ -419,7 +413,7 @@ TEST_F(CartellaTeam, LoadingNeverReadsWhatIsNotThere) {
     scrivi(file_squadre, "Solo|\nReale|Gloria|x|\n");
     auto t = std::make_unique<Team>();
     Team* arr[2] = {t.get(), t.get()};
-    EXPECT_EQ(cattura([&] { t->assegna_Team(arr, 2); }),
+    EXPECT_EQ(uscita_di([&] { t->assegna_Team(arr, 2); }),
               " valore nome reale Solo\n valore nome pubblico Solo\n valore nome reale Reale\n"
               " valore nome pubblico Reale\n valore nome reale secondo Gloria\n valore nome pubblico secondo "
               "Gloria\n"

@@ -1,3 +1,4 @@
+#include "cattura.h"
 #include "orologio.h"
 #include "world.h"
 #include "world_regole.h"
@@ -30,9 +31,9 @@ int estrazione(std::time_t seme, int numero) {
 }
 
 std::string genera(world& w) {
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     EXPECT_EQ(w.world_generate(0), &w);
-    return testing::internal::GetCapturedStdout();
+    return fine_cattura();
 }
 
 bool mappe_uguali(const world& a, const world& b) {
@@ -133,14 +134,14 @@ TEST(Generazione, FailingRandomDeviceKeepsCreditsAndTheMap) {
 }
 
 TEST(Stampa, CreditsAsUnsignedDecimal) {
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     mondo.print_global_credits();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "0\n");
+    EXPECT_EQ(fine_cattura(), "0\n");
 
     crediti_globali = 18446744073709551615u;
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     mondo.print_global_credits();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "18446744073709551615\n");
+    EXPECT_EQ(fine_cattura(), "18446744073709551615\n");
 }
 
 TEST(Stampa, CellsXThenYAndCancel) {
@@ -158,12 +159,12 @@ TEST(Stampa, CellsXThenYAndCancel) {
     for (int x = 0; x < lato; ++x)
         for (int y = 0; y < lato; ++y)
             mondo.map[x][y] = x * 100 - y;
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     mondo.print_x_y();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), righe(false));
+    EXPECT_EQ(fine_cattura(), righe(false));
 
     mondo.cancel();
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     mondo.print_x_y();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), righe(true));
+    EXPECT_EQ(fine_cattura(), righe(true));
 }

@@ -1,3 +1,4 @@
+#include "cattura.h"
 #include "world.h"
 #include "world_regole.h"
 
@@ -34,9 +35,9 @@ void terra_con_bordi(world& w) {
 }
 
 void pulisci(world& w) {
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     karvo::mondo::pulizia(w);
-    testing::internal::GetCapturedStdout();
+    fine_cattura();
 }
 } // namespace
 
@@ -125,9 +126,9 @@ TEST(Crescita, DrawsInsideTheRingsOnly) {
     num10 = 20;
     riempi(griglia, 30);
     std::srand(99);
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     karvo::mondo::cresci_anelli(griglia);
-    testing::internal::GetCapturedStdout();
+    fine_cattura();
     const int dopo = std::rand();
     std::srand(99);
     for (int i = 0; i < 4896; ++i)
@@ -148,9 +149,9 @@ TEST(Crescita, EveryLineStartsFromTheInnerCorner) {
     riempi(griglia, 30);
     const unsigned seme = 99;
     std::srand(seme);
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     karvo::mondo::cresci_anelli(griglia);
-    testing::internal::GetCapturedStdout();
+    fine_cattura();
     std::vector<int> r;
     std::srand(seme);
     for (int i = 0; i < 4896; ++i)

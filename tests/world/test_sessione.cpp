@@ -1,3 +1,4 @@
+#include "cattura.h"
 #include "orologio.h"
 #include "sessione.h"
 #include "world.h"
@@ -17,10 +18,10 @@ TEST(Sessione, OptionTwentyPrintsWhatTheGeneratorMakesFromTheClock) {
     seme = ora_locale(2026, 12, 21, 12);
     karvo::orologio = [] { return seme; };
 
-    testing::internal::CaptureStdout();
+    inizia_cattura();
     mondo.world_generate(0);
     mondo.print_x_y();
-    const std::string atteso = testo_menu() + testing::internal::GetCapturedStdout();
+    const std::string atteso = testo_menu() + fine_cattura();
 
     opzioni_sessione o;
     o.ingresso = "20\n0\n";
