@@ -1,3 +1,4 @@
+#include "modello_giocatore.h"
 #include "sessione.h"
 
 #include <gtest/gtest.h>
@@ -31,15 +32,8 @@ struct giocatore {
 std::vector<giocatore> costruiti(int n) {
     std::vector<giocatore> v;
     for (int i = 0; i < n; ++i) {
-        giocatore g;
-        g.forza = std::rand() % 100;
-        std::rand();
-        g.costituzione = std::rand() % 100;
-        std::rand();
-        g.anni = std::rand() % 20 + 20;
-        std::rand();
-        g.nome = nomi_pool[std::rand() % 10];
-        v.push_back(g);
+        const estrazioni_giocatore e = estrai_giocatore();
+        v.push_back({e.forza, e.costituzione, e.anni, nomi_pool[e.riga_nome]});
     }
     return v;
 }

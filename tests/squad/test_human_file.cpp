@@ -1,5 +1,6 @@
 #include "cattura.h"
 #include "human.h"
+#include "modello_giocatore.h"
 #include "orologio.h"
 #include "sessione.h"
 
@@ -55,15 +56,8 @@ std::vector<nuovo> dieci_da(std::time_t s) {
     std::srand(static_cast<unsigned>(s));
     std::vector<nuovo> v;
     for (int p = 0; p < 10; ++p) {
-        nuovo n;
-        n.forza = std::rand() % 100;
-        std::rand();
-        n.costituzione = std::rand() % 100;
-        std::rand();
-        n.anni = std::rand() % 20 + 20;
-        std::rand();
-        n.nome = modello.nomi[std::rand() % 10];
-        v.push_back(n);
+        const estrazioni_giocatore e = estrai_giocatore();
+        v.push_back({e.forza, e.costituzione, e.anni, modello.nomi[e.riga_nome]});
     }
     return v;
 }
@@ -141,19 +135,8 @@ std::string tracce_carico(const valori& v, int campi = 5) {
 TEST_F(FilePlayer, GenerationOnAMissingFileWritesIdsOneToTen) {
     std::string uscita = genera(1000);
     auto v = dieci_da(1000);
-    EXPECT_EQ(uscita, "codice 1-0\nimpossibile aprire il file.\ncodice 2-0\nfinale -1\nforza" +
-                          std::to_string(v[4].forza) + "costituzione" + std::to_string(v[5].costituzione) +
-                          "anni" + std::to_string(v[6].anni) + "\nforza" + std::to_string(v[1].forza) +
-                          "costituzione" + std::to_string(v[2].costituzione) + "anni" +
-                          std::to_string(v[6].anni));
     EXPECT_EQ(uscita, tracce_generazione(0, v, true));
     EXPECT_EQ(leggi("C:lista.txt"), righe_di(v, 1));
-    for (const auto& n : v) {
-        EXPECT_LE(n.forza, 99);
-        EXPECT_LE(n.costituzione, 99);
-        EXPECT_GE(n.anni, 20);
-        EXPECT_LE(n.anni, 39);
-    }
 }
 
 TEST_F(FilePlayer, LaterGenerationsNumberAfterTheLinesThere) {
