@@ -1,37 +1,26 @@
 #include "match.h"
 #include "cattura.h"
+#include "modello_giocatore.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
-#include <vector>
-
-namespace {
-void atteso_da_estrazioni(const human& g, const std::vector<int>& e, std::size_t da, const char* nome) {
-    EXPECT_EQ(g.forza, e[da] % 100) << nome;
-    EXPECT_EQ(g.abilita_1, e[da + 1] % 100) << nome;
-    EXPECT_EQ(g.costituzione, e[da + 2] % 100) << nome;
-    EXPECT_EQ(g.abilita_2, e[da + 3] % 100) << nome;
-    EXPECT_EQ(g.anni, e[da + 4] % 20 + 20) << nome;
-    EXPECT_EQ(g.abilita_3, e[da + 5] % 100) << nome;
-    EXPECT_EQ(g.nome_reale, g.nomi[e[da + 6] % 10]) << nome;
-}
-} // namespace
 
 TEST(Match, ConstructionDrawsFiftySixNumbersAndMakesAFreshBall) {
     std::srand(4321);
-    std::vector<int> e;
-    for (int i = 0; i < 57; ++i)
-        e.push_back(std::rand());
+    estrazioni_giocatore e[8];
+    for (auto& g : e)
+        g = estrai_giocatore();
+    const int dopo = std::rand();
     std::srand(4321);
     match m;
-    // G1 to G4 take draws 1 to 28; the four players thrown away take 29 to 56.
-    atteso_da_estrazioni(m.G1, e, 0, "G1");
-    atteso_da_estrazioni(m.G2, e, 7, "G2");
-    atteso_da_estrazioni(m.G3, e, 14, "G3");
-    atteso_da_estrazioni(m.G4, e, 21, "G4");
-    EXPECT_EQ(std::rand(), e[56]);
+    // G1 to G4 take the first four players' draws; the four thrown away take the rest.
+    controlla_estrazioni(m.G1, e[0], "G1");
+    controlla_estrazioni(m.G2, e[1], "G2");
+    controlla_estrazioni(m.G3, e[2], "G3");
+    controlla_estrazioni(m.G4, e[3], "G4");
+    EXPECT_EQ(std::rand(), dopo);
 
     EXPECT_EQ(m.get_ball_x(), 0);
     EXPECT_EQ(m.get_ball_y(), 0);
@@ -95,37 +84,75 @@ TEST(Match, GridsAreFreshAndSharedByCopies) {
     EXPECT_EQ(m.get_pos_G1(7, 9), 7 * 500 + 9);
 }
 
-TEST(Match, PlayerAndSideAccessors) {
+TEST(Match, EachPlayerAccessorReachesItsOwnPlayer) {
+    struct caso {
+        const char* nome;
+        human match::*giocatore;
+        human& (match::*scrivi)(human);
+        human& (match::*leggi)();
+    } casi[] = {
+        {"G1", &match::G1, &match::set_giocatore_G1, &match::get_giocatore_G1},
+        {"G2", &match::G2, &match::set_guardiano_G2, &match::get_guardiano_G2},
+        {"G3", &match::G3, &match::set_giocatore_G3, &match::get_giocatore_G3},
+        {"G4", &match::G4, &match::set_guardiano_G4, &match::get_guardiano_G4},
+    };
+    for (const caso& c : casi) {
+        match m;
+        human h;
+        h.x = 17;
+        h.y = 23;
+        h.forza = 161; // out of the drawn range: no player has it by chance
+        human& scritto = (m.*c.scrivi)(h);
+        EXPECT_EQ(&scritto, &(m.*c.giocatore)) << c.nome;
+        EXPECT_EQ(&(m.*c.leggi)(), &(m.*c.giocatore)) << c.nome;
+        for (const caso& altro : casi) {
+            const human& g = m.*altro.giocatore;
+            EXPECT_EQ(g.forza == 161 && g.x == 17 && g.y == 23, altro.giocatore == c.giocatore)
+                << c.nome << " seen in " << altro.nome;
+        }
+    }
+}
+
+TEST(Match, PositionPossessionAndSideAccessorsReadTheirOwnFields) {
     match m;
-    human h;
-    h.x = 17;
-    h.y = 23;
-    h.forza = 61;
-    human& g1 = m.set_giocatore_G1(h);
-    EXPECT_EQ(&g1, &m.get_giocatore_G1());
-    EXPECT_EQ(m.get_G1_x(), 17);
-    EXPECT_EQ(m.get_x_giocatore_1(), 17);
-    EXPECT_EQ(m.get_G1_y(), 23);
-    EXPECT_EQ(m.get_giocatore_G1().forza, 61);
-    m.set_G1_x(40);
-    m.set_G1_y(41);
-    EXPECT_EQ(m.G1.x, 40);
-    EXPECT_EQ(m.G1.y, 41);
+    m.G1.x = 11;
+    m.G1.y = 12;
+    m.G3.x = 31;
+    m.G3.y = 32;
+    m.ball_x = 41;
+    m.ball_y = 42;
+    EXPECT_EQ(m.get_G1_x(), 11);
+    EXPECT_EQ(m.get_x_giocatore_1(), 11);
+    EXPECT_EQ(m.get_G1_y(), 12);
+    EXPECT_EQ(m.get_x_giocatore_3(), 31);
+    EXPECT_EQ(m.get_ball_x(), 41);
+    EXPECT_EQ(m.get_ball_y(), 42);
+    m.set_G1_x(50);
+    EXPECT_EQ(m.G1.x, 50);
+    EXPECT_EQ(m.G1.y, 12);
+    m.set_G1_y(51);
+    EXPECT_EQ(m.G1.x, 50);
+    EXPECT_EQ(m.G1.y, 51);
+    EXPECT_EQ(m.G3.x, 31);
+    EXPECT_EQ(m.G3.y, 32);
 
-    h.x = 5;
-    EXPECT_EQ(&m.set_giocatore_G3(h), &m.get_giocatore_G3());
-    EXPECT_EQ(m.get_x_giocatore_3(), 5);
-    h.forza = 7;
-    EXPECT_EQ(&m.set_guardiano_G2(h), &m.get_guardiano_G2());
-    EXPECT_EQ(m.G2.forza, 7);
-    h.forza = 8;
-    EXPECT_EQ(&m.set_guardiano_G4(h), &m.get_guardiano_G4());
-    EXPECT_EQ(m.G4.forza, 8);
-
+    bool match::*const possesso[] = {&match::possesso_G1, &match::possesso_G2, &match::possesso_G3,
+                                     &match::possesso_G4};
+    bool (match::*const ha_palla[])() = {&match::possesso_palla_G1, &match::possesso_palla_G2,
+                                         &match::possesso_palla_G3, &match::possesso_palla_G4};
+    for (int k = 0; k < 4; ++k) {
+        for (auto p : possesso)
+            m.*p = false;
+        m.*possesso[k] = true;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ((m.*ha_palla[i])(), i == k) << "G" << k + 1 << " holds it, G" << i + 1 << " asked";
+    }
+    m.possesso_G4 = false;
     m.set_possesso_G1(true);
-    EXPECT_TRUE(m.possesso_palla_G1());
+    EXPECT_TRUE(m.possesso_G1);
+    EXPECT_FALSE(m.possesso_G2 || m.possesso_G3 || m.possesso_G4);
     m.set_possesso_G1(false);
-    EXPECT_FALSE(m.possesso_palla_G1());
+    EXPECT_FALSE(m.possesso_G1);
 
     int finti[2];
     Team* squadre[2] = {reinterpret_cast<Team*>(&finti[0]), reinterpret_cast<Team*>(&finti[1])};

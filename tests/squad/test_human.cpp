@@ -1,5 +1,6 @@
 #include "cattura.h"
 #include "human.h"
+#include "modello_giocatore.h"
 
 #include <gtest/gtest.h>
 
@@ -9,33 +10,6 @@
 #include <vector>
 
 namespace {
-// The seven values a new record takes from the stream, in draw order.
-struct estrazione {
-    int forza, abilita_1, costituzione, abilita_2, anni, abilita_3, riga_nome;
-};
-
-estrazione estrai() {
-    estrazione e;
-    e.forza = std::rand() % 100;
-    e.abilita_1 = std::rand() % 100;
-    e.costituzione = std::rand() % 100;
-    e.abilita_2 = std::rand() % 100;
-    e.anni = std::rand() % 20 + 20;
-    e.abilita_3 = std::rand() % 100;
-    e.riga_nome = std::rand() % 10;
-    return e;
-}
-
-void controlla(const human& h, const estrazione& e) {
-    EXPECT_EQ(h.forza, e.forza);
-    EXPECT_EQ(h.abilita_1, e.abilita_1);
-    EXPECT_EQ(h.costituzione, e.costituzione);
-    EXPECT_EQ(h.abilita_2, e.abilita_2);
-    EXPECT_EQ(h.anni, e.anni);
-    EXPECT_EQ(h.abilita_3, e.abilita_3);
-    EXPECT_EQ(h.nome_reale, h.nomi[e.riga_nome]);
-}
-
 std::vector<unsigned char> byte_di(const human& h) {
     const auto* p = reinterpret_cast<const unsigned char*>(&h);
     return {p, p + sizeof h};
@@ -49,11 +23,11 @@ TEST(Human, ConstructionSetsTheTablesAndTakesSevenDraws) {
     int dopo = std::rand();
 
     std::srand(4242);
-    estrazione e1 = estrai();
-    estrazione e2 = estrai();
+    const estrazioni_giocatore e1 = estrai_giocatore();
+    const estrazioni_giocatore e2 = estrai_giocatore();
     EXPECT_EQ(std::rand(), dopo); // exactly fourteen draws, nothing more
-    controlla(primo, e1);
-    controlla(secondo, e2);
+    controlla_estrazioni(primo, e1, "primo");
+    controlla_estrazioni(secondo, e2, "secondo");
 
     for (const human* h : {&primo, &secondo}) {
         EXPECT_EQ(h->numero_nomi, 10);
@@ -64,10 +38,6 @@ TEST(Human, ConstructionSetsTheTablesAndTakesSevenDraws) {
         EXPECT_EQ(h->codice_barre, 0);
         EXPECT_EQ(h->nome, nullptr);
         EXPECT_EQ(h->pos, nullptr);
-        EXPECT_GE(h->forza, 0);
-        EXPECT_LE(h->forza, 99);
-        EXPECT_GE(h->anni, 20);
-        EXPECT_LE(h->anni, 39);
     }
     // Each record owns its tables: the same pools, at different addresses.
     EXPECT_EQ(std::memcmp(primo.nomi, secondo.nomi, sizeof primo.nomi), 0);
@@ -116,20 +86,48 @@ TEST(Human, FlagConstructorDrawsNothing) {
     }
 }
 
-TEST(Human, Accessors) {
+TEST(Human, AccessorsReachTheirOwnFieldOnly) {
     human h;
-    EXPECT_EQ(h.set_matricola(12, 3), 15);
-    EXPECT_EQ(h.get_matricola(), 15);
-    EXPECT_EQ(h.set_forza(40), 40);
-    EXPECT_EQ(h.get_forza(), 40);
-    EXPECT_EQ(h.set_costituzione(-3), -3);
-    EXPECT_EQ(h.get_costituzione(), -3);
-    h.set_anni(31);
-    EXPECT_EQ(h.get_anni(), 31);
-    h.set_codice_barre(77);
-    EXPECT_EQ(h.get_codice_barre(), 77);
+    // Values apart from one another, so that an accessor on a neighbouring field shows.
+    h.matricola = 101;
+    h.codice_barre = 102;
+    h.forza = 103;
+    h.costituzione = 104;
+    h.anni = 105;
+    EXPECT_EQ(h.get_matricola(), 101);
+    EXPECT_EQ(h.get_codice_barre(), 102);
+    EXPECT_EQ(h.get_forza(), 103);
+    EXPECT_EQ(h.get_costituzione(), 104);
+    EXPECT_EQ(h.get_anni(), 105);
     EXPECT_EQ(h.get_nome_vero(), h.nomi[0]);
     EXPECT_EQ(h.get_nome_reale(), h.nome_reale);
+
+    struct caso {
+        const char* nome;
+        int human::*campo;
+        void (*scrivi)(human&);
+        int valore;
+    } casi[] = {
+        {"set_forza", &human::forza, [](human& g) { g.set_forza(40); }, 40},
+        {"set_costituzione", &human::costituzione, [](human& g) { g.set_costituzione(-3); }, -3},
+        {"set_anni", &human::anni, [](human& g) { g.set_anni(31); }, 31},
+        {"set_codice_barre", &human::codice_barre, [](human& g) { g.set_codice_barre(77); }, 77},
+        {"set_matricola", &human::matricola, [](human& g) { g.set_matricola(12, 3); }, 15},
+    };
+    for (const caso& c : casi) {
+        const int prima = h.*c.campo;
+        const auto byte_prima = byte_di(h);
+        c.scrivi(h);
+        EXPECT_EQ(h.*c.campo, c.valore) << c.nome;
+        h.*c.campo = prima;
+        EXPECT_EQ(byte_di(h), byte_prima) << c.nome << " wrote another field";
+    }
+    // Those with a result give what they stored.
+    const int forza = h.set_forza(41), costituzione = h.set_costituzione(42),
+              matricola = h.set_matricola(7, 2);
+    EXPECT_EQ(forza, 41);
+    EXPECT_EQ(costituzione, 42);
+    EXPECT_EQ(matricola, 9);
 }
 
 TEST(Human, NameCopiesAreTheirOwn) {

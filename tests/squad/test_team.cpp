@@ -1,4 +1,5 @@
 #include "cattura.h"
+#include "modello_giocatore.h"
 #include "orologio.h"
 #include "sessione.h"
 #include "Team.h"
@@ -81,10 +82,14 @@ TEST(Team, NewTeamIsNamelessWithItsOwnWordTables) {
 
 TEST(Team, ConstructionDrawsSevenPerPlayerInFieldOrder) {
     const unsigned seme = 4242;
-    const std::vector<int> d = estrazioni(seme, 5020);
+    std::srand(seme);
+    std::vector<estrazioni_giocatore> e(717);
+    for (auto& g : e)
+        g = estrai_giocatore();
+    const int dopo = std::rand();
     std::srand(seme);
     auto t = std::make_unique<Team>();
-    EXPECT_EQ(std::rand(), d[5019]) << "a team takes exactly 5,019 draws";
+    EXPECT_EQ(std::rand(), dopo) << "a team takes exactly 5,019 draws";
 
     struct caso {
         const char* nome;
@@ -106,16 +111,8 @@ TEST(Team, ConstructionDrawsSevenPerPlayerInFieldOrder) {
         {"rosa_6[0]", &t->rosa_6[0], 617},
         {"rosa_6[99]", &t->rosa_6[99], 716},
     };
-    for (const auto& c : casi) {
-        const int* v = &d[7 * c.indice];
-        EXPECT_EQ(c.g->forza, v[0] % 100) << c.nome;
-        EXPECT_EQ(c.g->abilita_1, v[1] % 100) << c.nome;
-        EXPECT_EQ(c.g->costituzione, v[2] % 100) << c.nome;
-        EXPECT_EQ(c.g->abilita_2, v[3] % 100) << c.nome;
-        EXPECT_EQ(c.g->anni, v[4] % 20 + 20) << c.nome;
-        EXPECT_EQ(c.g->abilita_3, v[5] % 100) << c.nome;
-        EXPECT_EQ(c.g->nome_reale, c.g->nomi[v[6] % 10]) << c.nome;
-    }
+    for (const auto& c : casi)
+        controlla_estrazioni(*c.g, e[static_cast<std::size_t>(c.indice)], c.nome);
 }
 
 TEST(Team, PublicNameJoinsTheWordsWithNothingBetween) {
@@ -148,27 +145,35 @@ TEST(Team, PublicNameJoinsTheWordsWithNothingBetween) {
     EXPECT_EQ(std::strlen(t->nome_completo_puntatore()), 11u);
 }
 
-TEST(Team, NumbersAndFirstTeamPlayers) {
+TEST(Team, NumbersAndFirstTeamAccessorsReachTheirOwnFields) {
     auto t = std::make_unique<Team>();
+    t->matricola = 1;
+    t->N_univoco = 2;
+    t->codice_calendario = 3;
+    EXPECT_EQ(t->get_matricola(), 1);
+    EXPECT_EQ(t->get_N_univoco(), 2);
+    EXPECT_EQ(t->get_codice_calendario(), 3);
+    // A setter on a neighbouring field would leave its own one as it was.
     EXPECT_EQ(t->set_matricola(9, 1), 10);
-    EXPECT_EQ(t->get_matricola(), 10);
+    t->set_N_univoco(20);
+    t->set_codice_calendario(30);
+    EXPECT_EQ(t->matricola, 10);
+    EXPECT_EQ(t->N_univoco, 20);
+    EXPECT_EQ(t->codice_calendario, 30);
 
-    // The team keeps copies: later changes to the players passed do not reach them.
+    // The player and the keeper are two places; the player's accessors never reach the keeper.
     human p, q;
-    p.set_forza(61);
-    p.set_costituzione(62);
-    p.set_anni(33);
-    q.set_forza(12);
+    p.forza = 61;
+    p.codice_barre = 34;
+    q.forza = 12;
+    q.codice_barre = 15;
     t->set_giocatore_prima_squadra(p);
     t->set_guardiano_prima_squadra(q);
-    p.set_forza(1);
-    q.set_forza(2);
-    EXPECT_EQ(t->get_forza_giocatore_prima_squadra(), 61);
-    EXPECT_EQ(t->get_costituzione_giocatore_prima_squadra(), 62);
-    EXPECT_EQ(t->get_anni_giocatore_prima_squadra(), 33);
-    EXPECT_EQ(t->get_guardiano_prima_squadra().get_forza(), 12);
-    t->set_forza_giocatore_prima_squadra(70);
-    EXPECT_EQ(t->get_giocatore_prima_squadra().forza, 70);
+    EXPECT_EQ(t->giocatore_prima_squadra.forza, 61);
+    EXPECT_EQ(t->guardiano_prima_squadra.forza, 12);
+    EXPECT_EQ(&t->get_giocatore_prima_squadra(), &t->giocatore_prima_squadra);
+    EXPECT_EQ(&t->get_guardiano_prima_squadra(), &t->guardiano_prima_squadra);
+    EXPECT_EQ(t->get_codice_giocatore_prima_squadra(), 34);
 
     // Each rename is a fresh heap copy.
     const char lol[] = "lol";
@@ -176,6 +181,7 @@ TEST(Team, NumbersAndFirstTeamPlayers) {
     char* prima = t->get_nome_giocatore_prima_squadra();
     EXPECT_STREQ(prima, "lol");
     EXPECT_NE(prima, lol);
+    EXPECT_EQ(prima, t->giocatore_prima_squadra.nome_reale);
     t->set_nome_giocatore_prima_squadra(lol);
     EXPECT_STREQ(t->get_nome_giocatore_prima_squadra(), "lol");
     EXPECT_NE(t->get_nome_giocatore_prima_squadra(), prima);
