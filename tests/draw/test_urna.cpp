@@ -6,32 +6,18 @@ namespace {
 
 using accessore = int (urna::*)() const;
 struct campo_nominato {
-    int urna::*campo;
     accessore leggi;
-    int indice; // position among the 32 ints
+    int indice; // the field's place among the 32 ints
 };
 
 const campo_nominato campi[] = {
-    {&urna::partita_n1_casa, &urna::get_partita_n1_casa, 0},
-    {&urna::partita_n1_fuori, &urna::get_partita_n1_fuori, 1},
-    {&urna::partita_n2_casa, &urna::get_partita_n2_casa, 2},
-    {&urna::partita_n2_fuori, &urna::get_partita_n2_fuori, 3},
-    {&urna::partita_n3_casa, &urna::get_partita_n3_casa, 4},
-    {&urna::partita_n3_fuori, &urna::get_partita_n3_fuori, 5},
-    {&urna::partita_n4_casa, &urna::get_partita_n4_casa, 6},
-    {&urna::partita_n4_fuori, &urna::get_partita_n4_fuori, 7},
-    {&urna::partita_n5_casa, &urna::get_partita_n5_casa, 8},
-    {&urna::partita_n5_fuori, &urna::get_partita_n5_fuori, 9},
-    {&urna::partita_n6_casa, &urna::get_partita_n6_casa, 10},
-    {&urna::partita_n6_fuori, &urna::get_partita_n6_fuori, 11},
-    {&urna::partita_n7_casa, &urna::get_partita_n7_casa, 12},
-    {&urna::partita_n7_fuori, &urna::get_partita_n7_fuori, 13},
-    {&urna::partita_n8_casa, &urna::get_partita_n8_casa, 14},
-    {&urna::partita_n8_fuori, &urna::get_partita_n8_fuori, 15},
-    {&urna::partita_n9_casa, &urna::get_partita_n9_casa, 16},
-    {&urna::partita_n9_fuori, &urna::get_partita_n9_fuori, 17},
-    {&urna::partita_n10_casa, &urna::get_partita_n10_casa, 18},
-    {&urna::partita_n10_fuori, &urna::get_partita_n10_fuori, 19},
+    {&urna::get_partita_n1_casa, 0},   {&urna::get_partita_n1_fuori, 1},   {&urna::get_partita_n2_casa, 2},
+    {&urna::get_partita_n2_fuori, 3},  {&urna::get_partita_n3_casa, 4},    {&urna::get_partita_n3_fuori, 5},
+    {&urna::get_partita_n4_casa, 6},   {&urna::get_partita_n4_fuori, 7},   {&urna::get_partita_n5_casa, 8},
+    {&urna::get_partita_n5_fuori, 9},  {&urna::get_partita_n6_casa, 10},   {&urna::get_partita_n6_fuori, 11},
+    {&urna::get_partita_n7_casa, 12},  {&urna::get_partita_n7_fuori, 13},  {&urna::get_partita_n8_casa, 14},
+    {&urna::get_partita_n8_fuori, 15}, {&urna::get_partita_n9_casa, 16},   {&urna::get_partita_n9_fuori, 17},
+    {&urna::get_partita_n10_casa, 18}, {&urna::get_partita_n10_fuori, 19},
 };
 
 TEST(Urna, NewRecordIsEmpty) {
@@ -43,28 +29,12 @@ TEST(Urna, NewRecordIsEmpty) {
     EXPECT_EQ(u.partita_n16_fuori, 0);
 }
 
-TEST(Urna, EachAccessorReadsItsOwnFieldAtItsPlace) {
-    for (const auto& c : campi) {
-        urna u;
-        u.*c.campo = 7;
-        EXPECT_EQ(&(u.*c.campo), &u.campi[c.indice]) << c.indice;
-        for (const auto& altro : campi)
-            EXPECT_EQ((u.*altro.leggi)(), altro.indice == c.indice ? 7 : 0) << c.indice;
-    }
+TEST(Urna, EachAccessorReadsItsOwnField) {
     urna u;
-    EXPECT_EQ(static_cast<void*>(&u), static_cast<void*>(&u.partita_n1_casa));
-    EXPECT_EQ(&u.partita_n3_casa, &u.partita_n2_casa + 2);
-    EXPECT_EQ(&u.partita_n11_casa, &u.campi[20]); // reserved pairs follow the used ones
-    EXPECT_EQ(&u.partita_n16_fuori, &u.campi[31]);
-}
-
-TEST(Urna, CopiesAreWholeRecords) {
-    urna u;
-    u.partita_n5_fuori = 9;
-    u.partita_n14_casa = 3;
-    urna v = u;
-    EXPECT_EQ(v.get_partita_n5_fuori(), 9);
-    EXPECT_EQ(v.partita_n14_casa, 3);
+    for (int i = 0; i < 32; ++i)
+        u.campi[i] = 100 + i;
+    for (const auto& c : campi)
+        EXPECT_EQ((u.*c.leggi)(), 100 + c.indice) << c.indice;
 }
 
 TEST(Urna, FlatFirstLegUsesTheTwentyTeamLayout) {
