@@ -121,7 +121,7 @@ double test_velocita() {
             }
             return karvo::fine_corsa::possesso;
         };
-        karvo::percorri_punti(karvo::punti_prova(), corsa);
+        karvo::percorri_punti(karvo::punti_da_percorrere(), corsa);
     }
 
     if (o.finestra) o.finestra->close();

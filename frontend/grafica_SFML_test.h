@@ -29,6 +29,10 @@ struct punto_prova {
 // The start points in walking order, each with its row of the table.
 std::vector<punto_prova> punti_prova();
 
+// The points test_velocita walks: the whole table. Only a test program points it elsewhere (a few
+// cells from the ball), so that a window test sees whole start points in seconds.
+inline std::vector<punto_prova> (*punti_da_percorrere)() = punti_prova;
+
 // How a run's frame loop ended.
 enum class fine_corsa { possesso, tasto_p };
 

@@ -1,21 +1,53 @@
-// Option 25 under a private X server: the first run from (499, 0) to the ball, then P ends the test.
-#include "schermo.h"
+// Option 25 under a private X server. karvo walks the table from (499, 0), whose first run takes
+// minutes, until P ends the test; a helper runs the same test over two points next to the ball, so that
+// their runs, means and last-run lines come in seconds.
+#include "strada.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
-#include <iostream>
+#include <regex>
 #include <string>
-#include <thread>
+#include <vector>
 
 namespace {
 const std::string fine_menu = "25- test velocit\xE0\n";
-const std::string riga_prima = "Test a X499 Y0" + std::string(33, ' ') + "Distanza 499.000000: \n";
+const std::string riga_tempo = "\nTempo di esecuzione : ";
 
+// The end of a long output, for failure messages.
+std::string coda(const std::string& testo) {
+    return testo.substr(testo.size() > 2000 ? testo.size() - 2000 : 0);
+}
+
+std::string riga_corsa(int x, int y, const std::string& distanza) {
+    return "Test a X" + std::to_string(x) + " Y" + std::to_string(y) + std::string(33, ' ') + "Distanza " +
+           distanza + ": \n";
+}
+
+// The run times as the console shows them.
+std::vector<double> tempi_stampati(const std::string& uscita) {
+    std::vector<double> tempi;
+    std::regex riga("\nTempo di esecuzione : ([0-9.e+-]+) secondi\n");
+    for (std::sregex_iterator i(uscita.begin(), uscita.end(), riga), fine; i != fine; ++i)
+        tempi.push_back(std::stod((*i)[1]));
+    return tempi;
+}
+
+// Every step's two position traces agree: element 0 has just taken G1 back.
+void tracce_concordi(const std::string& uscita) {
+    std::regex coppia("movimenti partita SFML x-(-?[0-9]+) y-(-?[0-9]+)\n"
+                      "movimenti giocatore SFML x-(-?[0-9]+) y-(-?[0-9]+)\n");
+    int passi = 0;
+    for (std::sregex_iterator i(uscita.begin(), uscita.end(), coppia), fine; i != fine; ++i, ++passi) {
+        EXPECT_EQ((*i)[1], (*i)[3]) << (*i)[0];
+        EXPECT_EQ((*i)[2], (*i)[4]) << (*i)[0];
+    }
+    EXPECT_EQ(passi, conta(uscita, "movimenti partita SFML"));
+    EXPECT_EQ(uscita.find("movimenti giocatore x-"), std::string::npos); // the match window's trace
+}
 } // namespace
 
-TEST(ProvaVelocita, FirstRunReachesTheBallThenPEndsTheTest) {
+TEST(ProvaVelocita, OptionTwentyFiveStartsAtTheTablesFirstPointAndPEndsTheTest) {
     xvfb x;
     ASSERT_TRUE(x.pronto());
     const std::string& d = x.display();
@@ -23,67 +55,109 @@ TEST(ProvaVelocita, FirstRunReachesTheBallThenPEndsTheTest) {
     o.ingresso = "25\n";
     o.risorse = true;
     processo_karvo k(d, o);
-    unsigned long w = attendi_finestra(d, "Partita", 30000);
+    unsigned long w = attendi_finestra(d, "Partita", attesa);
     ASSERT_NE(w, 0u) << k.uscita();
-    const auto inizio = std::chrono::steady_clock::now();
-
     geometria g = geometria_finestra(d, w);
     EXPECT_EQ(g.larghezza, 1324);
     EXPECT_EQ(g.altezza, 668);
-    // The test draws the match window's frames: the cyan pitch.
+    // The cyan pitch shows once a frame is drawn, after the first frame's match step.
     const immagine::colore ciano{0, 255, 255};
-    bool campo = false;
-    for (int i = 0; i < 100 && !campo; ++i) {
-        immagine im = cattura(d, w);
-        campo = im.larghezza == 1324 && im.pixel(500, 200) == ciano;
-        if (!campo) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    EXPECT_TRUE(campo);
-    // A close request changes nothing.
-    chiudi_finestra(d, w);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_TRUE(finestra_esiste(d, w));
-
-    // A run takes a few minutes under Xvfb: 100 frames for each of a few hundred steps.
-    ASSERT_TRUE(k.attendi_testo("\nTempo di esecuzione : ", 480000)) << k.uscita().substr(0, 2000);
-    const double secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-    RecordProperty("secondi_prima_corsa", std::to_string(secondi));
-    std::cout << "first run from (499, 0): " << secondi << " s wall\n";
+    ASSERT_TRUE(attendi_schermo(
+        d, w, [&](const immagine& im) { return im.larghezza == 1324 && im.pixel(500, 200) == ciano; }));
 
     premi_tasto(d, w, "p");
-    ASSERT_TRUE(k.attendi_testo(fine_menu, 30000, 2)) << k.uscita().substr(k.uscita().size() - 2000);
+    ASSERT_TRUE(k.attendi_testo(fine_menu, attesa, 2)) << coda(k.uscita());
     EXPECT_FALSE(finestra_esiste(d, w));
     k.scrivi("0\n");
-    ASSERT_TRUE(k.attendi_fine(20000));
+    ASSERT_TRUE(k.attendi_fine(attesa));
     EXPECT_EQ(k.stato(), 0);
 
-    // The second run had its line written before P ended it; no point got a mean.
+    // Every run began with its line; the run that P cut has no time, and the point has no mean.
+    std::string uscita = k.uscita();
+    const int tempi = conta(uscita, riga_tempo);
     esito_sessione cartella;
     cartella.cartella = k.cartella();
-    EXPECT_EQ(cartella.file("test.txt"), riga_prima + riga_prima);
+    std::string atteso;
+    for (int i = 0; i <= tempi; ++i)
+        atteso += riga_corsa(499, 0, "499.000000");
+    EXPECT_LT(tempi, 10);
+    EXPECT_EQ(cartella.file("test.txt"), atteso);
 
-    // One time line, right after the step that found G1 on the ball.
-    std::string uscita = k.uscita();
-    EXPECT_EQ(conta(uscita, "Tempo di esecuzione"), 1);
-    std::size_t tempo = uscita.find("\nTempo di esecuzione : ");
-    std::size_t possesso = uscita.rfind("possesso palla G1\n0 0 POSIZIONE giocatore 1 fine turno \n", tempo);
-    ASSERT_NE(possesso, std::string::npos);
-    EXPECT_EQ(uscita.compare(possesso - 13, 13, "palla x-0 y-0"), 0);
-    double t = -1;
-    char coda[16] = {};
-    EXPECT_EQ(std::sscanf(uscita.c_str() + tempo, "\nTempo di esecuzione : %lf%15[ a-z]", &t, coda), 2);
-    EXPECT_STREQ(coda, " secondi");
-    EXPECT_GE(t, 0);
-    // The first step: the test's own traces, element 0 agreeing with G1.
+    // The first step: the test's own traces, G1 moved off (499, 0) towards the ball.
     std::size_t primo = uscita.find("movimenti partita SFML x-");
     ASSERT_NE(primo, std::string::npos);
-    int px = 0, py = 0, gx = 0, gy = 0;
-    ASSERT_EQ(std::sscanf(uscita.c_str() + primo,
-                          "movimenti partita SFML x-%d y-%d\nmovimenti giocatore SFML x-%d y-%d\n", &px, &py,
-                          &gx, &gy),
-              4);
-    EXPECT_EQ(px, gx);
-    EXPECT_EQ(py, gy);
+    int px = 0, py = 0;
+    ASSERT_EQ(std::sscanf(uscita.c_str() + primo, "movimenti partita SFML x-%d y-%d", &px, &py), 2);
     EXPECT_LT(px, 499);
-    EXPECT_EQ(uscita.find("movimenti giocatore x-"), std::string::npos);
+    EXPECT_EQ(py, 0);
+    tracce_concordi(uscita);
+}
+
+TEST(ProvaVelocita, EachPointRunsTenTimesThenGetsItsMeanAndLastRunAndACloseChangesNothing) {
+    xvfb x;
+    ASSERT_TRUE(x.pronto());
+    const std::string& d = x.display();
+    struct punto {
+        int riga, x, y;
+        const char* distanza;
+    } punti[] = {{0, 1, 0, "1.000000"}, {1, 1, 1, "1.414214"}};
+    opzioni_sessione o;
+    o.risorse = true;
+    for (const punto& p : punti)
+        o.file["punti.txt"] +=
+            std::to_string(p.riga) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+    processo_karvo k(d, o, KARVO_VELOCITA_CORTA);
+    unsigned long w = attendi_finestra(d, "Partita", attesa);
+    ASSERT_NE(w, 0u) << k.uscita();
+
+    // A close request changes nothing: runs end after it, in the window that stays open.
+    chiudi_finestra(d, w);
+    const int prima = conta(k.uscita(), riga_tempo);
+    ASSERT_TRUE(k.attendi_testo(riga_tempo, attesa, prima + 2)) << coda(k.uscita());
+    EXPECT_TRUE(finestra_esiste(d, w)) << conta(k.uscita(), riga_tempo) << " runs done";
+
+    ASSERT_TRUE(k.attendi_fine(attesa));
+    EXPECT_EQ(k.stato(), 0);
+    EXPECT_FALSE(finestra_esiste(d, w));
+    const std::string uscita = k.uscita();
+
+    // Per point: ten run lines, the mean with three empty lines after it, then the last run.
+    std::string modello;
+    for (const punto& p : punti) {
+        const std::string riga =
+            std::regex_replace(riga_corsa(p.x, p.y, p.distanza), std::regex("\\."), "\\.");
+        for (int i = 0; i < 10; ++i)
+            modello += riga;
+        modello += std::string(25, ' ') + "MEDIA: ([0-9]+\\.[0-9]{6})\n\n\n\ntest:([0-9]+\\.[0-9]{6}) \n";
+    }
+    esito_sessione cartella;
+    cartella.cartella = k.cartella();
+    const std::string file = cartella.file("test.txt");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(file, m, std::regex(modello))) << file;
+
+    // The mean is that of the point's ten times on the console, the last-run line the tenth of them
+    // (the console has six significant digits), and the test returns the last.
+    const std::vector<double> tempi = tempi_stampati(uscita);
+    ASSERT_EQ(tempi.size(), 20u);
+    for (int n = 0; n < 2; ++n) {
+        double somma = 0;
+        for (int i = 0; i < 10; ++i)
+            somma += tempi[10 * n + i];
+        const double media = std::stod(m[1 + 2 * n]), ultima = std::stod(m[2 + 2 * n]);
+        EXPECT_NEAR(media, somma / 10, 1e-5 * (1 + media)) << "point " << n;
+        EXPECT_NEAR(ultima, tempi[10 * n + 9], 1e-5 * (1 + ultima)) << "point " << n;
+    }
+    EXPECT_TRUE(finisce_con(uscita, "\nrisultato " + m[4].str() + "\n")) << coda(uscita);
+
+    // Each run ends right after the step that found G1 on the ball, and began on its point: a step
+    // came before that one.
+    const std::string passo_finale = "possesso palla G1\n0 0 POSIZIONE giocatore 1 fine turno \n"
+                                     "movimenti partita SFML x-0 y-0\nmovimenti giocatore SFML x-0 y-0\n"
+                                     "palla x-0 y-0" +
+                                     riga_tempo;
+    EXPECT_EQ(conta(uscita, passo_finale), 20);
+    EXPECT_EQ(conta(uscita, "possesso palla G1"), 20);
+    EXPECT_GE(conta(uscita, "movimenti partita SFML"), 40);
+    tracce_concordi(uscita);
 }
