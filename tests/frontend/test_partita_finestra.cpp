@@ -66,14 +66,25 @@ TEST(MuoviMister, FrameTimeComesFromTheClockAndScalesTheMove) {
     azzera_frecce();
     movimentodex = true;
     umano.setPosition(0, 0);
+    // Clocks started before the frame clock and just before the call bound the frame time by the order
+    // of the reads alone, however long the thread is held up anywhere.
+    sf::Clock fuori;
     sf::Clock orologio;
-    sf::sleep(sf::milliseconds(20));
-    sf::Time dt = muovi_mister_fotogramma(orologio);
-    EXPECT_GE(dt, sf::milliseconds(20));
+    sf::sleep(sf::milliseconds(20)); // a span the clock has counted before the call
+    const sf::Time prima = orologio.getElapsedTime();
+    sf::Clock durante;
+    const sf::Time dt = muovi_mister_fotogramma(orologio);
+    const sf::Time dopo = orologio.getElapsedTime();
+    const sf::Time da_durante = durante.getElapsedTime();
+    const sf::Time da_fuori = fuori.getElapsedTime();
+
+    // The frame time is the whole span the clock had counted, and the move is scaled by it.
+    EXPECT_GE(dt.asMicroseconds(), prima.asMicroseconds());
+    EXPECT_LE(dt.asMicroseconds(), da_fuori.asMicroseconds());
     EXPECT_FLOAT_EQ(umano.getPosition().x, 150 * dt.asSeconds());
     EXPECT_EQ(umano.getPosition().y, 0);
-    // The clock was restarted: the next frame time is short, not the whole span again.
-    EXPECT_LT(orologio.getElapsedTime(), dt);
+    // The clock was restarted inside the call: it counts from no earlier than the call began.
+    EXPECT_LE(dopo.asMicroseconds(), da_durante.asMicroseconds());
     azzera_frecce();
 }
 
