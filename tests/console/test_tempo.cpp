@@ -1,5 +1,6 @@
-// Option 21, the clock probe, on the real processor clock: it never returns, so it is killed.
-#include "sessione.h"
+// Option 21, the clock probe, on the real processor clock: it never returns, so it is killed once its
+// output holds a few lines, however long they take to come.
+#include "schermo.h"
 
 #include <gtest/gtest.h>
 
@@ -10,26 +11,26 @@
 TEST(SondaOrologio, CountsRiseByAtLeastTwoHundredUntilTheProcessIsKilled) {
     opzioni_sessione o;
     o.ingresso = "21\n0\n";
-    o.secondi_massimi = 1;
-    esito_sessione e = esegui_karvo(o);
-    ASSERT_TRUE(e.scaduto); // it never came back to the menu
-    ASSERT_EQ(e.uscita.rfind(testo_menu(), 0), 0u);
-
-    // Whole lines only: the kill may cut the last one.
+    processo_karvo k("", o);
     const std::string prefisso = "\ntest : ", suffisso = " secondi\n";
+    ASSERT_TRUE(k.attendi_testo(suffisso, 60000, 3)) << k.uscita();
+    EXPECT_FALSE(k.attendi_fine(0)); // it never comes back to the menu
+    k.termina();
+    const std::string uscita = k.uscita();
+    ASSERT_EQ(uscita.rfind(testo_menu(), 0), 0u);
+
+    // Probe lines only after the menu, the last maybe cut by the kill.
     std::vector<long> conti;
     std::size_t p = testo_menu().size();
-    while (p < e.uscita.size()) {
-        std::size_t f = e.uscita.find(suffisso, p);
-        if (f == std::string::npos) break;
-        std::string riga = e.uscita.substr(p, f - p);
+    for (std::size_t f; (f = uscita.find(suffisso, p)) != std::string::npos; p = f + suffisso.size()) {
+        std::string riga = uscita.substr(p, f - p);
         ASSERT_EQ(riga.rfind(prefisso, 0), 0u) << riga;
         std::string numero = riga.substr(prefisso.size());
         ASSERT_FALSE(numero.empty());
         ASSERT_EQ(numero.find_first_not_of("0123456789"), std::string::npos) << numero;
         conti.push_back(std::atol(numero.c_str()));
-        p = f + suffisso.size();
     }
+    EXPECT_EQ(uscita.find('\n', p + 1), std::string::npos) << uscita.substr(p);
     ASSERT_GE(conti.size(), 2u);
     for (std::size_t i = 1; i < conti.size(); ++i)
         EXPECT_GE(conti[i], conti[i - 1] + 200) << i;
