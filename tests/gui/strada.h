@@ -31,11 +31,13 @@ struct strada {
     void tasto(const std::string& t) { premi_tasto(d(), principale, t); }
 };
 
-// Screenshots until one satisfies the condition, within the bound.
+// Screenshots until one satisfies the condition, within the bound; false at once when the window has
+// gone, since a capture of a missing window waits for ever.
 inline bool attendi_schermo(const std::string& d, unsigned long w,
                             const std::function<bool(const immagine&)>& prova, int ms = attesa) {
     auto fine = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     do {
+        if (!finestra_esiste(d, w)) return false;
         immagine im = cattura(d, w);
         if (!im.rgb.empty() && prova(im)) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <functional>
 #include <regex>
-#include <thread>
 #include <vector>
 
 // Last: Xlib's macros would clash with the headers above.
@@ -92,11 +91,12 @@ TEST(Partita, PartitaOpensTheMatchWindowWithPitchG1BallAndCoach) {
     EXPECT_EQ(g.altezza, 668);
     EXPECT_FALSE(finestra_esiste(s.d(), s.principale)); // closed before the match window opened
 
-    // Let a step run and hold Right for a moment; then a screenshot while the match goes on. The
-    // traces printed before and after it bound the step whose G1 it shows.
+    // Let a step run and hold Right until the coach is seen moving; then a screenshot while the match
+    // goes on. The traces printed before and after it bound the step whose G1 it shows.
     ASSERT_TRUE(s.k->attendi_testo("movimenti partita", attesa));
     abbassa_tasto(s.d(), w, "Right");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(attendi_schermo(
+        s.d(), w, [&](const immagine& i) { return trova(i, colore_di(img::mister)).x0 > 662; }));
     alza_tasto(s.d(), w, "Right");
     const immagine::colore ciano{0, 255, 255}, nero{0, 0, 0};
     immagine im;
@@ -146,7 +146,10 @@ TEST(Partita, PartitaOpensTheMatchWindowWithPitchG1BallAndCoach) {
                i.pixel(600, 400) == ciano && trova(i, colore_di(img::mister)) == mister;
     }));
     abbassa_tasto(s.d(), w, "e");
-    EXPECT_FALSE(s.k->attendi_fine(500));
+    // A resize queued behind the press: its redraw, at half scale, shows the press left the process going.
+    comando_x(s.d(), "xdotool windowsize " + std::to_string(w) + " 662 334");
+    EXPECT_TRUE(attendi_schermo(
+        s.d(), w, [&](const immagine& i) { return i.larghezza == 662 && i.pixel(300, 150) == ciano; }));
     alza_tasto(s.d(), w, "e");
     ASSERT_TRUE(s.k->attendi_fine(attesa));
     EXPECT_EQ(s.k->stato(), 0);
@@ -177,7 +180,11 @@ TEST(Partita, ACloseOnTheMainMenuLeadsToTheMatchWindowWhereACloseIsIgnoredUntilT
     // P ends the match; after it a close ends the process with status 0.
     premi_tasto(s.d(), w, "p");
     ASSERT_TRUE(s.k->attendi_testo("Tempo di esecuzione : ", attesa));
-    EXPECT_FALSE(s.k->attendi_fine(300));
+    // The process waits: the release of P, still queued, redraws without G1 and the ball.
+    EXPECT_TRUE(attendi_schermo(s.d(), w, [&](const immagine& i) {
+        return trova(i, colore_di(img::giocatore)).x1 == 0 && trova(i, colore_di(img::palla)).x1 == 0 &&
+               i.pixel(600, 400) == immagine::colore{0, 255, 255};
+    }));
     chiudi_finestra(s.d(), w);
     ASSERT_TRUE(s.k->attendi_fine(attesa));
     EXPECT_EQ(s.k->stato(), 0);
