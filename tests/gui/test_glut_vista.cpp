@@ -1,13 +1,11 @@
 // Option 8 under a private X server: the GLUT view's points, its keys and its ways back to the menu.
-#include "schermo.h"
+#include "strada.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <set>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,14 +22,13 @@ std::set<pixel> bianchi(const immagine& im) {
     return s;
 }
 
-// The window's white pixels once there are at least quanti, or the last ones seen after a few seconds.
+// The window's white pixels once there are at least quanti, or the last ones seen when the wait ends.
 std::set<pixel> attendi_bianchi(const std::string& d, unsigned long w, std::size_t quanti) {
     std::set<pixel> visti;
-    for (int i = 0; i < 50; ++i) {
-        visti = bianchi(cattura(d, w));
-        if (visti.size() >= quanti) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    attendi_schermo(d, w, [&](const immagine& im) {
+        visti = bianchi(im);
+        return visti.size() >= quanti;
+    });
     return visti;
 }
 

@@ -1,13 +1,11 @@
 // The world-map view on the main window: every square shows the colour of the printed map value.
-#include "schermo.h"
+#include "strada.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <sstream>
 #include <string>
-#include <thread>
 
 namespace {
 using colore = immagine::colore;
@@ -104,10 +102,10 @@ TEST(VistaMappa, ScreenshotMatchesThePrintedMapSquareBySquare) {
         ASSERT_NE(id, 0u) << c.descrizione;
         // Frames come every few milliseconds; the first may not be on the screen yet.
         std::string differenza = "no picture";
-        for (int volta = 0; volta < 50 && !differenza.empty(); ++volta) {
-            differenza = confronta(cattura(x.display(), id), m);
-            if (!differenza.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
+        attendi_schermo(x.display(), id, [&](const immagine& im) {
+            differenza = confronta(im, m);
+            return differenza.empty();
+        });
         EXPECT_EQ(differenza, "") << c.descrizione;
         chiudi_finestra(x.display(), id);
         ASSERT_TRUE(k.attendi_fine(20000)) << c.descrizione;
