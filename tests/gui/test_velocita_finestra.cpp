@@ -1,6 +1,6 @@
 // Option 25 under a private X server. karvo walks the table from (499, 0), whose first run takes
-// minutes, until P ends the test; a helper runs the same test over two points next to the ball, so that
-// their runs, means and last-run lines come in seconds.
+// minutes, until P ends the test; a helper runs the same test from a point next to the ball first, so
+// that its ten runs, its mean and its last-run line come in seconds.
 #include "strada.h"
 
 #include <gtest/gtest.h>
@@ -93,62 +93,54 @@ TEST(ProvaVelocita, OptionTwentyFiveStartsAtTheTablesFirstPointAndPEndsTheTest) 
     tracce_concordi(uscita);
 }
 
-TEST(ProvaVelocita, EachPointRunsTenTimesThenGetsItsMeanAndLastRunAndACloseChangesNothing) {
+// A point next to the ball, then (499, 0), whose first run lasts until P: ten runs, the mean and the
+// last run of the first point; a close request during them changes nothing.
+TEST(ProvaVelocita, APointNextToTheBallRunsTenTimesThenGetsItsMeanAndLastRunAndACloseChangesNothing) {
     xvfb x;
     ASSERT_TRUE(x.pronto());
     const std::string& d = x.display();
-    struct punto {
-        int riga, x, y;
-        const char* distanza;
-    } punti[] = {{0, 1, 0, "1.000000"}, {1, 1, 1, "1.414214"}};
     opzioni_sessione o;
     o.risorse = true;
-    for (const punto& p : punti)
-        o.file["punti.txt"] +=
-            std::to_string(p.riga) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+    o.file["punti.txt"] = "0 1 1\n1 499 0\n";
     processo_karvo k(d, o, KARVO_VELOCITA_CORTA);
     unsigned long w = attendi_finestra(d, "Partita", attesa);
     ASSERT_NE(w, 0u) << k.uscita();
-
-    // A close request changes nothing: runs end after it, in the window that stays open.
     chiudi_finestra(d, w);
-    const int prima = conta(k.uscita(), riga_tempo);
-    ASSERT_TRUE(k.attendi_testo(riga_tempo, attesa, prima + 2)) << coda(k.uscita());
-    EXPECT_TRUE(finestra_esiste(d, w)) << conta(k.uscita(), riga_tempo) << " runs done";
 
+    // The first point's ten runs are over and the window is still open, running the second point.
+    ASSERT_TRUE(k.attendi_testo(riga_tempo, attesa, 10)) << coda(k.uscita());
+    EXPECT_TRUE(finestra_esiste(d, w));
+    premi_tasto(d, w, "p");
     ASSERT_TRUE(k.attendi_fine(attesa));
     EXPECT_EQ(k.stato(), 0);
     EXPECT_FALSE(finestra_esiste(d, w));
     const std::string uscita = k.uscita();
 
-    // Per point: ten run lines, the mean with three empty lines after it, then the last run.
+    // Ten run lines, the mean with three empty lines after it and the last run; then the line of the
+    // run that P cut.
+    auto letterale = [](const std::string& t) { return std::regex_replace(t, std::regex("\\."), "\\."); };
     std::string modello;
-    for (const punto& p : punti) {
-        const std::string riga =
-            std::regex_replace(riga_corsa(p.x, p.y, p.distanza), std::regex("\\."), "\\.");
-        for (int i = 0; i < 10; ++i)
-            modello += riga;
-        modello += std::string(25, ' ') + "MEDIA: ([0-9]+\\.[0-9]{6})\n\n\n\ntest:([0-9]+\\.[0-9]{6}) \n";
-    }
+    for (int i = 0; i < 10; ++i)
+        modello += letterale(riga_corsa(1, 1, "1.414214"));
+    modello += std::string(25, ' ') + "MEDIA: ([0-9]+\\.[0-9]{6})\n\n\n\ntest:([0-9]+\\.[0-9]{6}) \n";
     esito_sessione cartella;
     cartella.cartella = k.cartella();
     const std::string file = cartella.file("test.txt");
     std::smatch m;
-    ASSERT_TRUE(std::regex_match(file, m, std::regex(modello))) << file;
+    ASSERT_TRUE(std::regex_match(file, m, std::regex(modello + letterale(riga_corsa(499, 0, "499.000000")))))
+        << file;
 
-    // The mean is that of the point's ten times on the console, the last-run line the tenth of them
-    // (the console has six significant digits), and the test returns the last.
+    // The mean is that of the ten times on the console, the last-run line the tenth of them (the
+    // console has six significant digits), and the test returns it: the last completed run.
     const std::vector<double> tempi = tempi_stampati(uscita);
-    ASSERT_EQ(tempi.size(), 20u);
-    for (int n = 0; n < 2; ++n) {
-        double somma = 0;
-        for (int i = 0; i < 10; ++i)
-            somma += tempi[10 * n + i];
-        const double media = std::stod(m[1 + 2 * n]), ultima = std::stod(m[2 + 2 * n]);
-        EXPECT_NEAR(media, somma / 10, 1e-5 * (1 + media)) << "point " << n;
-        EXPECT_NEAR(ultima, tempi[10 * n + 9], 1e-5 * (1 + ultima)) << "point " << n;
-    }
-    EXPECT_TRUE(finisce_con(uscita, "\nrisultato " + m[4].str() + "\n")) << coda(uscita);
+    ASSERT_EQ(tempi.size(), 10u);
+    double somma = 0;
+    for (double t : tempi)
+        somma += t;
+    const double media = std::stod(m[1]), ultima = std::stod(m[2]);
+    EXPECT_NEAR(media, somma / 10, 1e-5 * (1 + media));
+    EXPECT_NEAR(ultima, tempi[9], 1e-5 * (1 + ultima));
+    EXPECT_TRUE(finisce_con(uscita, "\nrisultato " + m[2].str() + "\n")) << coda(uscita);
 
     // Each run ends right after the step that found G1 on the ball, and began on its point: a step
     // came before that one.
@@ -156,8 +148,8 @@ TEST(ProvaVelocita, EachPointRunsTenTimesThenGetsItsMeanAndLastRunAndACloseChang
                                      "movimenti partita SFML x-0 y-0\nmovimenti giocatore SFML x-0 y-0\n"
                                      "palla x-0 y-0" +
                                      riga_tempo;
-    EXPECT_EQ(conta(uscita, passo_finale), 20);
-    EXPECT_EQ(conta(uscita, "possesso palla G1"), 20);
-    EXPECT_GE(conta(uscita, "movimenti partita SFML"), 40);
+    EXPECT_EQ(conta(uscita, passo_finale), 10);
+    EXPECT_EQ(conta(uscita, "possesso palla G1"), 10);
+    EXPECT_GE(conta(uscita, "movimenti partita SFML"), 20);
     tracce_concordi(uscita);
 }
