@@ -1,6 +1,6 @@
 // Test helper: the speed test in its own window, walking the start points of "punti.txt" in the working
-// folder ("riga x y" a line) in place of the whole table, so that each point ends in seconds. Prints the
-// test's result once it returns.
+// folder ("riga x y" a line) in place of the whole table, so that a test can start next to the ball.
+// Prints the test's result once it returns.
 #include "grafica_SFML_test.h"
 
 #include <cstdio>
