@@ -30,11 +30,16 @@ struct osservatore {
 };
 
 struct esito {
-    bool estratto = false;  // false when the team count draws nothing
-    long estrazioni = 0;    // rand() calls made
-    long discordanze = 0;   // confronto only: conditions whose two answers differed
-    int prime_giornate = 0; // times matchday 1 was drawn
+    bool estratto = false;   // false when the team count draws nothing
+    long estrazioni = 0;     // rand() calls made
+    long discordanze = 0;    // confronto only: conditions whose two answers differed
+    int prime_giornate = 0;  // times matchday 1 was drawn
+    bool interrotto = false; // stopped by massimo_estrazioni, with no listing
 };
+
+// Tests only: the most rand() calls one draw may make; 0, the program's value, sets no bound. A draw
+// that needs more stops before the next call, so a broken check fails a test instead of spinning.
+inline long massimo_estrazioni = 0;
 
 // The repeat guard's memory: 100 ints, the first leg of the last guarded draw that passed.
 const int* memoria_guardia();

@@ -76,6 +76,8 @@ struct stato {
     int p;
     long estrazioni = 0;
     int prime_giornate = 0;
+    const long massimo = massimo_estrazioni; // 0: no bound
+    bool interrotto = false;
 
     std::uint32_t in_casa[giornate_andata + 1] = {};
     std::uint32_t in_trasferta[giornate_andata + 1] = {};
@@ -98,6 +100,11 @@ struct stato {
     int estrai_tra(int quanti) {
         ++estrazioni;
         return std::rand() % quanti + 1;
+    }
+    // True once the tests' bound allows no further rand() call.
+    bool esaurito() {
+        interrotto = interrotto || (massimo != 0 && estrazioni >= massimo);
+        return interrotto;
     }
 
     // Matchday j is complete (its earlier matchdays are too).
@@ -381,14 +388,16 @@ void prima_giornata(stato& st) {
     std::uint32_t usati = 0;
     for (int k = 0; k < st.p; ++k) {
         int c, f;
-        do
+        do {
+            if (st.esaurito()) return;
             c = st.estrai();
-        while (usati & bit(c));
+        } while (usati & bit(c));
         usati |= bit(c);
         g1.campi[2 * k] = c;
-        do
+        do {
+            if (st.esaurito()) return;
             f = st.estrai();
-        while (usati & bit(f));
+        } while (usati & bit(f));
         usati |= bit(f);
         g1.campi[2 * k + 1] = f;
     }
@@ -396,16 +405,22 @@ void prima_giornata(stato& st) {
     st.chiudi_giornata(1);
 }
 
-// The attempts of one slot: true once a value is accepted, false when the limit is reached. A limited
-// slot adds each attempt to contatore, which the caller sets to 0 first unless a budget is shared.
+// The attempts of one slot: true once a value is accepted, false when the limit (or the tests' bound,
+// st.interrotto) is reached. A limited slot adds each attempt to contatore, which the caller sets to 0 first
+// unless a budget is shared.
 template <class V, bool osserva>
 bool tentativi(stato& st, V& val, uscita& out, osservatore* o, const slot& x, int m, int s, int* campo,
                int& contatore) {
+    if (st.esaurito()) return false;
     if constexpr (std::is_same<V, veloce>::value && !osserva) {
         // The common case, kept to what the loop must carry across each rand() call.
         const std::uint32_t respinti = val.respinti;
         // The attempts left to this visit; 0: never reached.
         const std::uint64_t limite = static_cast<std::uint64_t>(x.limite != 0 ? x.limite - contatore : 0);
+        // The tests' bound ends the loop too when it comes first, at no cost to the loop.
+        const std::uint64_t resto =
+            static_cast<std::uint64_t>(st.massimo != 0 ? st.massimo - st.estrazioni : 0);
+        const std::uint64_t fermo = resto != 0 && (limite == 0 || resto < limite) ? resto : limite;
         const char* const traccia = x.traccia_tentativo;
         const divisore d = st.d;
         std::uint64_t fatti = 0;
@@ -414,10 +429,13 @@ bool tentativi(stato& st, V& val, uscita& out, osservatore* o, const slot& x, in
             const int v = d.valore(std::rand());
             *campo = v;
             if (traccia != nullptr) out.scrivi(traccia);
-            if (fatti == limite || !(respinti >> v & 1)) {
+            if (fatti == fermo || !(respinti >> v & 1)) {
                 st.estrazioni += static_cast<long>(fatti);
                 if (x.limite != 0) contatore += static_cast<int>(fatti);
-                return fatti != limite;
+                if (fatti == limite) return false;
+                if (!(respinti >> v & 1)) return true;
+                st.interrotto = true;
+                return false;
             }
         }
     } else {
@@ -432,12 +450,13 @@ bool tentativi(stato& st, V& val, uscita& out, osservatore* o, const slot& x, in
                 o->prova({m, s, x.limite != 0 ? contatore : 0, v, respinto, abbandonato, x.ripresa});
             if (abbandonato) return false;
             if (!respinto) return true;
+            if (st.esaurito()) return false;
         }
     }
 }
 
 // Matchdays 2 to N-1, slot by slot, with the restarts of the limited slots and of the checks made
-// after a slot; false when the draw must restart at the top.
+// after a slot; false when the draw must restart at the top or has reached the tests' bound.
 template <class V, bool osserva> bool girone(stato& st, V& val, uscita& out, osservatore* o) {
     const int ultima = st.n - 1;
     int contatore = 0;
@@ -460,6 +479,7 @@ template <class V, bool osserva> bool girone(stato& st, V& val, uscita& out, oss
                 val.prepara(st, x, m, s, altro);
                 if (x.limite != 0 && !x.condiviso) contatore = 0; // a slot's own limit starts afresh
                 if (!tentativi<V, osserva>(st, val, out, o, x, m, s, campo, contatore)) {
+                    if (st.interrotto) return false;
                     ripresa = x.ripresa;
                     break;
                 }
@@ -485,6 +505,7 @@ template <class V, bool osserva> bool girone(stato& st, V& val, uscita& out, oss
 
 // Matchdays 2 to N-1 taken from matchday 1 by a row picked at random.
 template <bool osserva> void completa(stato& st, osservatore* o) {
+    if (st.esaurito()) return;
     const int q = st.estrai_tra(st.sc.completamenti);
     if constexpr (osserva) o->completamento(q);
     for (int m = 2; m <= st.n - 1; ++m)
@@ -520,6 +541,7 @@ template <class V, bool osserva> void disegna(stato& st, V& val, osservatore* o)
     uscita out;
     for (;;) {
         prima_giornata(st);
+        if (st.interrotto) break;
         if constexpr (osserva) o->prima_giornata(st.g[0]);
         if (sc.prima_subito) {
             out.svuota();
@@ -528,15 +550,15 @@ template <class V, bool osserva> void disegna(stato& st, V& val, osservatore* o)
         if (sc.solo_prima) break;
         if (sc.completamenti != 0)
             completa<osserva>(st, o);
-        else if (!girone<V, osserva>(st, val, out, o))
+        else if (!girone<V, osserva>(st, val, out, o) && !st.interrotto)
             continue;
-        if (!sc.guardia) break;
+        if (st.interrotto || !sc.guardia) break;
         out.svuota();
         std::puts("ricreo prima");
         if (!ripete_copia(st)) break;
     }
     out.svuota();
-    if (sc.solo_prima) return;
+    if (sc.solo_prima || st.interrotto) return;
 
     const int andata = st.n - 1;
     for (int m = 1; m <= andata; ++m) {
@@ -595,6 +617,7 @@ esito esegui(int numero_squadre, urna* giornate, valutazione modo, osservatore* 
     e.estratto = true;
     e.estrazioni = st.estrazioni;
     e.prime_giornate = st.prime_giornate;
+    e.interrotto = st.interrotto;
     return e;
 }
 
