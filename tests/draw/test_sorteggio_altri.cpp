@@ -14,9 +14,10 @@
 namespace {
 
 using aiuti::andata;
+using aiuti::come_il_modello;
+using aiuti::disegna;
 using aiuti::estrai;
 using aiuti::estratto;
-using karvo::estrazione::esegui;
 using karvo::estrazione::valutazione;
 
 std::string coppia(const urna& g, int k, const char* tra) {
@@ -26,17 +27,6 @@ std::string coppia(const urna& g, int k, const char* tra) {
 std::vector<int> memoria(int quanti = 100) {
     const int* c = karvo::estrazione::memoria_guardia();
     return std::vector<int>(c, c + quanti);
-}
-
-void come_il_modello(const estratto& r, const modello::risultato& atteso, int n) {
-    const int giornate = n >= 12 ? 1 : 2 * (n - 1);
-    for (int m = 1; m <= giornate; ++m)
-        for (int k = 1; k <= n / 2; ++k) {
-            ASSERT_EQ(r.g[m - 1].coppia(k)[0], atteso.f.g[m - 1][k - 1][0]) << "G" << m << " p" << k << "c";
-            ASSERT_EQ(r.g[m - 1].coppia(k)[1], atteso.f.g[m - 1][k - 1][1]) << "G" << m << " p" << k << "f";
-        }
-    EXPECT_EQ(r.e.estrazioni, atteso.estrazioni);
-    EXPECT_EQ(r.uscita, atteso.uscita);
 }
 
 TEST(AltriNumeri, DrawsFollowTheModel) {
@@ -49,7 +39,7 @@ TEST(AltriNumeri, DrawsFollowTheModel) {
     for (const caso& c : casi)
         for (unsigned seme = c.primo; seme < c.primo + c.semi; ++seme) {
             SCOPED_TRACE(std::to_string(c.squadre) + " teams, seed " + std::to_string(seme));
-            come_il_modello(estrai(c.squadre, seme), m.esegui(c.squadre, seme), c.squadre);
+            come_il_modello(m, c.squadre, seme);
         }
 }
 
@@ -59,10 +49,8 @@ TEST(AltriNumeri, FastConditionsGiveTheChecksAnswers) {
     for (int n : {4, 6})
         for (unsigned seme = 1; seme <= 12; ++seme) {
             SCOPED_TRACE(std::to_string(n) + " teams, seed " + std::to_string(seme));
-            estratto r = estrai(n, seme, valutazione::confronto);
-            EXPECT_EQ(r.e.discordanze, 0);
-            come_il_modello(r, m.esegui(n, seme), n);
-            come_il_modello(estrai(n, seme + 1000, valutazione::letterale), m.esegui(n, seme + 1000), n);
+            EXPECT_EQ(come_il_modello(m, n, seme, valutazione::confronto).e.discordanze, 0);
+            come_il_modello(m, n, seme + 1000, valutazione::letterale);
         }
 }
 
@@ -205,7 +193,7 @@ TEST(Sei, RestartsAndTheSharedBudget) {
         sei_squadre o;
         o.g = r.g;
         aiuti::fissa_seme(seme);
-        uscita_di([&] { r.e = esegui(6, r.g, valutazione::veloce, &o); });
+        r.e = disegna(6, r.g, valutazione::veloce, &o).e;
         EXPECT_EQ(r.e.prime_giornate, 1 + o.riprese_budget);
         g2 += o.riprese_g2;
         budget += o.riprese_budget;
@@ -230,7 +218,9 @@ TEST(Sei, CompletedDrawsAndTheirListing) {
             for (int i = 0; i < 32; ++i)
                 r.g[m].campi[i] = m >= 10 || i >= 20 ? 1000 + 32 * m + i : i >= 6 ? 1 + (m + i) % 6 : 0;
         aiuti::fissa_seme(seme);
-        r.uscita = uscita_di([&] { r.e = esegui(6, r.g); });
+        aiuti::corsa c = disegna(6, r.g);
+        r.e = c.e;
+        r.uscita = c.uscita;
         const urna* g = r.g;
 
         verifiche::girone_completo(g, 6);
@@ -278,7 +268,9 @@ TEST(Grandi, OnlyMatchdayOneChangesAndPLinesArePrinted) {
                 for (int i = 0; i < 32; ++i)
                     r.g[m].campi[i] = 100 + 32 * m + i;
             aiuti::fissa_seme(seme);
-            r.uscita = uscita_di([&] { r.e = esegui(n, r.g); });
+            aiuti::corsa c = disegna(n, r.g);
+            r.e = c.e;
+            r.uscita = c.uscita;
             std::set<int> squadre;
             for (int i = 0; i < 2 * p; ++i)
                 squadre.insert(r.g[0].campi[i]);

@@ -8,33 +8,25 @@
 
 namespace {
 
+using aiuti::come_il_modello;
 using aiuti::estrai;
 using aiuti::estratto;
 using karvo::estrazione::valutazione;
-
-void come_il_modello(const estratto& r, const modello::risultato& atteso, int n) {
-    for (int m = 1; m <= 2 * (n - 1); ++m)
-        for (int k = 1; k <= n / 2; ++k) {
-            ASSERT_EQ(r.g[m - 1].coppia(k)[0], atteso.f.g[m - 1][k - 1][0]) << "G" << m << " p" << k << "c";
-            ASSERT_EQ(r.g[m - 1].coppia(k)[1], atteso.f.g[m - 1][k - 1][1]) << "G" << m << " p" << k << "f";
-        }
-    EXPECT_EQ(r.e.estrazioni, atteso.estrazioni);
-    EXPECT_EQ(r.uscita, atteso.uscita);
-}
 
 TEST(Fedelta, EightTeamsFollowTheRules) {
     modello::sorteggio m; // its guard memory follows the library's through the same calls
     for (unsigned seme = 1; seme <= 300; ++seme) {
         SCOPED_TRACE("seed " + std::to_string(seme));
-        come_il_modello(estrai(8, seme), m.esegui(8, seme), 8);
+        come_il_modello(m, 8, seme);
     }
 }
 
 TEST(Fedelta, TenTeamsFollowTheRules) {
     modello::sorteggio m;
-    for (unsigned seme : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 1700000000u, 1767225600u}) {
+    // Seed 225 reaches the limit of G7 p2f.
+    for (unsigned seme : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 225u, 1700000000u, 1767225600u}) {
         SCOPED_TRACE("seed " + std::to_string(seme));
-        come_il_modello(estrai(10, seme), m.esegui(10, seme), 10);
+        come_il_modello(m, 10, seme);
     }
 }
 
@@ -67,11 +59,9 @@ TEST(Fedelta, FastConditionsGiveTheChecksAnswers) {
     modello::sorteggio m;
     for (const caso& c : casi) {
         SCOPED_TRACE(std::to_string(c.squadre) + " teams, seed " + std::to_string(c.seme));
-        come_il_modello(estrai(c.squadre, c.seme), m.esegui(c.squadre, c.seme), c.squadre);
+        come_il_modello(m, c.squadre, c.seme);
         // Eight teams: the same seed again, so this pass also runs through the guard's restart.
-        estratto controllato = estrai(c.squadre, c.seme, valutazione::confronto);
-        EXPECT_EQ(controllato.e.discordanze, 0);
-        come_il_modello(controllato, m.esegui(c.squadre, c.seme), c.squadre);
+        EXPECT_EQ(come_il_modello(m, c.squadre, c.seme, valutazione::confronto).e.discordanze, 0);
     }
 }
 

@@ -11,7 +11,7 @@
 namespace {
 
 using aiuti::andata;
-using karvo::estrazione::esegui;
+using aiuti::disegna;
 
 std::string fino_a_ricreo(const std::string& s) {
     return s.substr(0, s.find("ricreo prima\n") + 13);
@@ -20,12 +20,13 @@ std::string fino_a_ricreo(const std::string& s) {
 TEST(Guardia, TwoEightTeamDrawsInOneSecondEndDifferent) {
     aiuti::fissa_seme(1767225600);
     urna g[50];
-    std::string prima = uscita_di([&] { esegui(8, g); });
+    std::string prima = disegna(8, g).uscita;
     std::vector<int> prima_andata = andata(g, 8);
     EXPECT_EQ(aiuti::conta(prima, "ricreo prima\n"), 1);
 
-    karvo::estrazione::esito e;
-    std::string seconda = uscita_di([&] { e = esegui(8, g); });
+    const aiuti::corsa c = disegna(8, g);
+    const karvo::estrazione::esito& e = c.e;
+    const std::string& seconda = c.uscita;
     EXPECT_NE(andata(g, 8), prima_andata);
     EXPECT_EQ(e.prime_giornate, 2);
     EXPECT_EQ(aiuti::conta(seconda, "ricreo prima\n"), 2);
@@ -43,16 +44,16 @@ TEST(Guardia, TwoEightTeamDrawsInOneSecondEndDifferent) {
 TEST(Guardia, TenTeamsNeitherReadNorWriteTheMemory) {
     aiuti::fissa_seme(1767225600);
     urna g[50];
-    uscita_di([&] { esegui(8, g); });
+    disegna(8, g);
     std::vector<int> otto = andata(g, 8);
-    std::string dieci_1 = uscita_di([&] { esegui(10, g); });
+    std::string dieci_1 = disegna(10, g).uscita;
     std::vector<int> dieci = andata(g, 10);
-    std::string dieci_2 = uscita_di([&] { esegui(10, g); });
+    std::string dieci_2 = disegna(10, g).uscita;
     EXPECT_EQ(andata(g, 10), dieci) << "ten teams have no guard: same second, same list";
     EXPECT_EQ(dieci_2, dieci_1);
     EXPECT_EQ(aiuti::conta(dieci_1, "ricreo prima"), 0);
     // The memory still holds the eight-team first leg, so this draw is sent back once.
-    std::string otto_2 = uscita_di([&] { esegui(8, g); });
+    std::string otto_2 = disegna(8, g).uscita;
     EXPECT_EQ(aiuti::conta(otto_2, "ricreo prima\n"), 2);
     EXPECT_NE(andata(g, 8), otto);
 }
@@ -93,7 +94,7 @@ TEST(Limiti, CountersLimitsAndRestartTargetsOverManySeeds) {
             urna g[50];
             controllore c;
             c.n = n;
-            uscita_di([&] { esegui(n, g, karvo::estrazione::valutazione::veloce, &c); });
+            disegna(n, g, karvo::estrazione::valutazione::veloce, &c);
             limite_due = limite_due || c.limite_due;
             // Watching the draw does not change it.
             modello::risultato atteso = m.esegui(n, seme);
@@ -112,11 +113,11 @@ TEST(AvanziDiCoppie, EightTeamsAfterTenTeamsDrawAsOnACleanList) {
         SCOPED_TRACE("seed " + std::to_string(seme));
         urna g[50];
         aiuti::fissa_seme(seme + 5000);
-        uscita_di([&] { esegui(10, g); });
+        disegna(10, g);
         std::vector<urna> ritorno_dieci(g + 14, g + 18);
 
         aiuti::fissa_seme(seme);
-        std::string uscita = uscita_di([&] { esegui(8, g); });
+        std::string uscita = disegna(8, g).uscita;
         modello::risultato atteso = m.esegui(8, seme);
         EXPECT_EQ(uscita, atteso.uscita);
         for (int mm = 1; mm <= 14; ++mm) {
@@ -139,8 +140,8 @@ TEST(AvanziDiCoppie, TenTeamsEmptyPairsSixToTen) {
     for (int m = 0; m < 18; ++m)
         for (int i = 10; i < 20; ++i)
             sporca[m].campi[i] = 1 + (m + i) % 10;
-    std::string a = uscita_di([&] { esegui(10, pulita); });
-    std::string b = uscita_di([&] { esegui(10, sporca); });
+    std::string a = disegna(10, pulita).uscita;
+    std::string b = disegna(10, sporca).uscita;
     EXPECT_EQ(a, b);
     for (int m = 0; m < 18; ++m)
         for (int i = 0; i < 32; ++i)
@@ -148,6 +149,7 @@ TEST(AvanziDiCoppie, TenTeamsEmptyPairsSixToTen) {
 }
 
 TEST(NumeroSquadre, CountsWithoutADrawChangeNothing) {
+    aiuti::limitato l(aiuti::tetto);
     for (int n : {-2147483647 - 1, -2, -1, 0, 1, 3, 5, 7, 9, 11, 13, 19, 21, 22, 40, 1000000}) {
         urna g[50];
         for (int m = 0; m < 50; ++m)
@@ -170,8 +172,10 @@ TEST(NumeroSquadre, DrawReturnsTheRecordItIsCalledOn) {
     urna g[50];
     urna io;
     urna* tornato = nullptr;
-    uscita_di([&] { tornato = io.sorteggio(8, g); });
+    aiuti::limitato l(aiuti::tetto);
+    std::string uscita = uscita_di([&] { tornato = io.sorteggio(8, g); });
     EXPECT_EQ(tornato, &io);
+    EXPECT_EQ(aiuti::conta(uscita, "sorteggio da 8 quattordicesima giornata"), 4) << "the draw did not end";
     EXPECT_NE(g[0].partita_n1_casa, 0);
     EXPECT_EQ(io.partita_n1_casa, 0);
 }

@@ -50,8 +50,9 @@ TEST_P(Proprieta, CompletedDrawsKeepTheirRules) {
             for (int i = 0; i < 32; ++i)
                 if (m >= giornate || i >= 20) g[m].campi[i] = 1000 + 32 * m + i;
         aiuti::fissa_seme(seme);
-        karvo::estrazione::esito e;
-        std::string uscita = uscita_di([&] { e = karvo::estrazione::esegui(n, g); });
+        const aiuti::corsa c = aiuti::disegna(n, g);
+        const karvo::estrazione::esito& e = c.e;
+        const std::string& uscita = c.uscita;
         ASSERT_TRUE(e.estratto);
 
         verifiche::girone_completo(g, n);
