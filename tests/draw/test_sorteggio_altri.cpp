@@ -97,6 +97,7 @@ TEST(Quattro, EachRowCompletesARoundRobin) {
                 EXPECT_EQ(v[fine + 2 * (m - 2) + k - 1], std::string("URNA ") + (k == 1 ? "uno " : "due ") +
                                                              giorni[m - 2] + " " +
                                                              coppia(r.g[m - 1], k, ", "));
+        if (HasFailure()) return;
     }
     EXPECT_EQ(viste, std::set<int>({1, 2, 3, 4}));
 }
@@ -131,6 +132,7 @@ struct sei_squadre : karvo::estrazione::osservatore {
     int contatore = 0; // the budget's count at its last attempt
 
     void prima_giornata(const urna&) override {
+        if (::testing::Test::HasFailure()) return; // a broken draw fails once, not at every attempt
         if (c_era) {
             EXPECT_TRUE(attesa_prima_giornata) << "matchday 1 drawn again without the budget running out";
         }
@@ -138,6 +140,7 @@ struct sei_squadre : karvo::estrazione::osservatore {
         c_era = false;
     }
     void prova(const karvo::estrazione::tentativo& t) override {
+        if (::testing::Test::HasFailure()) return;
         EXPECT_FALSE(attesa_prima_giornata);
         const bool budget = t.giornata >= 4 && !(t.giornata == 5 && t.slot == 0);
         if (!budget) {
@@ -198,6 +201,7 @@ TEST(Sei, RestartsAndTheSharedBudget) {
         g2 += o.riprese_g2;
         budget += o.riprese_budget;
         accettati_99 += o.accettati_99;
+        if (HasFailure()) return;
     }
     // Matchday 3's pair 3 check never finds a played pair once matchdays 1 and 2 are complete; the
     // observer still checks that it would send the draw back.
@@ -252,6 +256,7 @@ TEST(Sei, CompletedDrawsAndTheirListing) {
                                  " giornata RITORNO " + coppia(g[m - 1], k, ", "));
         EXPECT_EQ(std::vector<std::string>(v.begin() + static_cast<long>(ricreo), v.end()), attese);
         EXPECT_EQ(r.uscita.back(), '\n');
+        if (HasFailure()) return;
     }
 }
 

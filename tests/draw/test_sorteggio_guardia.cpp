@@ -65,6 +65,7 @@ struct controllore : karvo::estrazione::osservatore {
     bool c_era = false;
     karvo::estrazione::tentativo prima{};
     void prova(const karvo::estrazione::tentativo& t) override {
+        if (::testing::Test::HasFailure()) return; // a broken draw fails once, not at every attempt
         const int limite = n == 8 && t.giornata == 2 && t.slot == 7 ? 2 : 100;
         EXPECT_LE(t.contatore, limite);
         EXPECT_EQ(t.abbandonato, t.contatore == limite);
@@ -100,6 +101,7 @@ TEST(Limiti, CountersLimitsAndRestartTargetsOverManySeeds) {
             modello::risultato atteso = m.esegui(n, seme);
             for (int i = 0; i < n * (n - 1); ++i)
                 ASSERT_EQ(g[i / n].campi[i % n], atteso.f.g[i / n][i % n / 2][i % 2]) << "seed " << seme;
+            if (HasFailure()) return;
         }
         if (n == 8) {
             EXPECT_TRUE(limite_due) << "the limit-2 slot of matchday 2 never restarted";
@@ -131,6 +133,7 @@ TEST(AvanziDiCoppie, EightTeamsAfterTenTeamsDrawAsOnACleanList) {
         for (int mm = 15; mm <= 18; ++mm)
             for (int i = 0; i < 32; ++i)
                 EXPECT_EQ(g[mm - 1].campi[i], ritorno_dieci[mm - 15].campi[i]);
+        if (HasFailure()) return;
     }
 }
 

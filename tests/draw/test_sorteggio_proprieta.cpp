@@ -92,6 +92,7 @@ TEST_P(Proprieta, CompletedDrawsKeepTheirRules) {
             ASSERT_GE(tracce.size(), 10u);
             EXPECT_EQ(tracce.substr(tracce.size() - 10), "Errore 101");
         }
+        if (HasFailure()) return; // one seed says enough, and a runaway draw costs its bound
     }
 }
 
