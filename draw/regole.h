@@ -2,7 +2,8 @@
 // The per-slot rules of the fixture draw. The tables are written in the rule notation itself
 // ("A(G2) or =c or T or P or P(G1, G2)") and compiled into a schema at build time, so a cell that
 // does not parse, a slot given twice or left out, or a check of a matchday not yet drawn stops the
-// build instead of changing fixture lists.
+// build instead of changing fixture lists. README.md in this folder maps the notation, the folding
+// into a plan, the interpreter, and which tests catch a wrong change to a rule.
 #include <cstddef>
 #include <cstdint>
 
