@@ -128,26 +128,27 @@ match& match::modifica(human h) {
 }
 
 match& match::move_G1(human g1, human, human g3, human, match m) {
-    static karvo::stato_movimento stato;
-    G1 = g1;
-    G3 = g3;
-    return karvo::muovi_G1(stato, *this, m, "G1 MOVE orizzontale SIx%i\n");
+    return karvo::passo_G1(*this, g1, g3, m);
 }
 
 match& match::move_G3(human g1, human, human, human, match m) {
-    static karvo::stato_movimento stato;
-    G1 = g1;
-    return karvo::muovi_G1(stato, *this, m, "G1 MOVE orizzontale SIx%d\n");
+    return karvo::passo_G3(*this, g1, m);
 }
 
-void passo_partita_G1(match& m, human& p0, human& p1, human& p2, human& p3) {
-    m = m.move_G1(p0, p1, p2, p3, m);
-    p0 = m.get_giocatore_G1();
+void passo_partita_G1(match& m, human& p0, human&, human& p2, human&) {
+    karvo::passo_G1(m, p0, p2, m);
+    // G1 took p0 and only its position moved, unless taking p2 into G3 wrote over p0.
+    if (&p0 == &m.G3) {
+        p0 = m.G1;
+    } else {
+        p0.x = m.G1.x;
+        p0.y = m.G1.y;
+    }
 }
 
-void passo_partita_G3(match& m, human& p0, human& p1, human& p2, human& p3) {
-    m = m.move_G3(p0, p1, p2, p3, m);
-    p2 = m.get_giocatore_G3();
+void passo_partita_G3(match& m, human& p0, human&, human& p2, human&) {
+    karvo::passo_G3(m, p0, m);
+    if (&p2 != &m.G3) p2 = m.G3;
 }
 
 void passo_partita_G1(match& m, human* giocatori) {

@@ -61,8 +61,8 @@ class match {
 
     match& modifica(human h);
 
-    // One step of G1 towards m's ball. Each keeps its own movement state for the whole process;
-    // move_G3 leaves G3 as it was.
+    // One step of G1 towards m's ball, on copies of everything it is given. Each keeps its own
+    // movement state for the whole process; move_G3 leaves G3 as it was.
     match& move_G1(human g1, human g2, human g3, human g4, match m);
     match& move_G3(human g1, human g2, human g3, human g4, match m);
 
@@ -77,8 +77,8 @@ class match {
     match& blocco_partita_palla(Team** casa, Team** fuori);
 };
 
-// The match step that every caller uses: move_G1 on m with the four players and m itself,
-// m takes the result, and the first player follows G1.
+// The match step that every caller uses, as m = m.move_G1(p0, p1, p2, p3, m) followed by
+// p0 = m.get_giocatore_G1() would leave them, without copying m or the players.
 void passo_partita_G1(match& m, human& p0, human& p1, human& p2, human& p3);
 // move_G3 likewise; the third player takes m's G3.
 void passo_partita_G3(match& m, human& p0, human& p1, human& p2, human& p3);

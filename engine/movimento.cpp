@@ -11,10 +11,10 @@ bool sul_campo(int x, int y) {
 }
 
 // Equal cells mean equal positions, so without both grids the positions decide.
-bool stessa_cella(const match& m, const human& g) {
-    if (m.ball != nullptr && g.pos != nullptr && sul_campo(m.ball_x, m.ball_y) && sul_campo(g.x, g.y))
-        return m.ball[m.ball_x][m.ball_y] == g.pos[g.x][g.y];
-    return m.ball_x == g.x && m.ball_y == g.y;
+bool stessa_cella(const palla_passo& p, const human& g) {
+    if (p.griglia != nullptr && g.pos != nullptr && sul_campo(p.x, p.y) && sul_campo(g.x, g.y))
+        return p.griglia[p.x][p.y] == g.pos[g.x][g.y];
+    return p.x == g.x && p.y == g.y;
 }
 
 // The two-then-one gait on one axis; true after a full 2-cell step.
@@ -61,62 +61,62 @@ void stampa_valori_linea(const stato_movimento& s) {
     std::printf("seno=%f\n cos=%f\n distp=%f\n incr=%f\n", s.seno, s.cosen, s.distp, s.incr);
 }
 
-void ricorda_linea(stato_movimento& s, const human& g, const match& m) {
+void ricorda_linea(stato_movimento& s, const human& g, const palla_passo& p) {
     s.linea_x = g.x;
     s.linea_y = g.y;
-    s.linea_ball_x = m.ball_x;
-    s.linea_ball_y = m.ball_y;
+    s.linea_ball_x = p.x;
+    s.linea_ball_y = p.y;
 }
 
-void passo_x_predominante(stato_movimento& s, human& g, const match& m, const caso_diagonale& caso, int vx,
-                          int vy) {
+void passo_x_predominante(stato_movimento& s, human& g, const palla_passo& p, const caso_diagonale& caso,
+                          int vx, int vy) {
     s.incrY = s.incr * s.n;
     std::printf("INCRy= %f \n", s.incrY);
     if (s.n == 1) s.spectrum_player_G1_y = g.y;
     g.x += vx;
     std::puts(caso.x_predominante);
     g.y = s.spectrum_player_G1_y + vy * static_cast<int>(s.incrY);
-    ricorda_linea(s, g, m);
+    ricorda_linea(s, g, p);
 }
 
-void passo_y_predominante(stato_movimento& s, human& g, const match& m, const caso_diagonale& caso, int vx,
-                          int vy) {
+void passo_y_predominante(stato_movimento& s, human& g, const palla_passo& p, const caso_diagonale& caso,
+                          int vx, int vy) {
     s.incrX = s.incr * s.n;
     if (caso.stampa_incr_x) std::printf("INCRx= %f \n", s.incrX);
     if (s.n == 1) s.spectrum_player_G1_x = g.x;
     g.y += vy;
     std::puts(caso.y_predominante);
     g.x = s.spectrum_player_G1_x + vx * static_cast<int>(s.incrX);
-    ricorda_linea(s, g, m);
+    ricorda_linea(s, g, p);
 }
 
-void passo_diagonale(stato_movimento& s, human& g, const match& m) {
-    const int vx = m.ball_x > g.x ? 1 : -1;
-    const int vy = m.ball_y > g.y ? 1 : -1;
+void passo_diagonale(stato_movimento& s, human& g, const palla_passo& p) {
+    const int vx = p.x > g.x ? 1 : -1;
+    const int vy = p.y > g.y ? 1 : -1;
     const caso_diagonale& caso =
         vx > 0 ? (vy > 0 ? alto_destra : basso_destra) : (vy < 0 ? basso_sinistra : alto_sinistra);
 
     // A line in progress that G1 or the ball has left behind starts afresh from here.
     bool in_linea = s.incrY != 0 || s.incrX != 0;
     if (in_linea &&
-        (g.x != s.linea_x || g.y != s.linea_y || m.ball_x != s.linea_ball_x || m.ball_y != s.linea_ball_y)) {
+        (g.x != s.linea_x || g.y != s.linea_y || p.x != s.linea_ball_x || p.y != s.linea_ball_y)) {
         s.n = 0;
         s.incr = s.incrX = s.incrY = 0;
     }
 
     s.n = s.n + 1;
     if (s.incrY != 0) {
-        passo_x_predominante(s, g, m, caso, vx, vy);
+        passo_x_predominante(s, g, p, caso, vx, vy);
         return;
     }
     if (s.incrX != 0) {
-        passo_y_predominante(s, g, m, caso, vx, vy);
+        passo_y_predominante(s, g, p, caso, vx, vy);
         return;
     }
 
-    s.x = std::int64_t{m.ball_x} - g.x;
+    s.x = std::int64_t{p.x} - g.x;
     if (s.x < 0) s.x = -s.x;
-    s.y = std::int64_t{m.ball_y} - g.y;
+    s.y = std::int64_t{p.y} - g.y;
     if (s.y < 0) s.y = -s.y;
     s.dist = std::sqrt(static_cast<double>(s.x * s.x + s.y * s.y));
     std::printf("distanza G1 a palla= %f \n", s.dist);
@@ -127,7 +127,7 @@ void passo_diagonale(stato_movimento& s, human& g, const match& m) {
     if (s.x > s.y) {
         calcola_linea(s, s.x, s.y);
         if (caso.valori_linea_x) stampa_valori_linea(s);
-        passo_x_predominante(s, g, m, caso, vx, vy);
+        passo_x_predominante(s, g, p, caso, vx, vy);
     } else if (s.x == s.y) {
         g.x += vx;
         g.y += vy;
@@ -135,7 +135,7 @@ void passo_diagonale(stato_movimento& s, human& g, const match& m) {
     } else {
         calcola_linea(s, s.y, s.x);
         stampa_valori_linea(s);
-        passo_y_predominante(s, g, m, caso, vx, vy);
+        passo_y_predominante(s, g, p, caso, vx, vy);
     }
 }
 
@@ -153,12 +153,12 @@ void calcola_linea(stato_movimento& s, std::int64_t maggiore, std::int64_t minor
     s.incr = s.seno * s.distp;
 }
 
-match& muovi_G1(stato_movimento& s, match& partita, const match& m, const char* formato_sinistra) {
+match& muovi_G1(stato_movimento& s, match& partita, palla_passo palla, const char* formato_sinistra) {
     human& g = partita.G1;
-    const int bx = m.ball_x;
-    const int by = m.ball_y;
+    const int bx = palla.x;
+    const int by = palla.y;
 
-    if (stessa_cella(m, g)) {
+    if (stessa_cella(palla, g)) {
         s.n = 0;
         s.incr = s.incrX = s.incrY = 0;
         s.possesso = 1;
@@ -175,7 +175,7 @@ match& muovi_G1(stato_movimento& s, match& partita, const match& m, const char* 
         if (passo_andatura(s.cont_equi_y, s.cont_equi_y_2, g.y, -1))
             std::printf("G1 MOVE verticale sotto%d\n", cella(g.pos, g.x, g.y));
     } else if (bx != g.x && by != g.y) {
-        passo_diagonale(s, g, m);
+        passo_diagonale(s, g, palla);
     }
 
     if (s.possesso == 1) {
@@ -184,6 +184,35 @@ match& muovi_G1(stato_movimento& s, match& partita, const match& m, const char* 
     }
     std::printf("%d %d POSIZIONE giocatore 1 fine turno \n", g.x, g.y);
     return partita;
+}
+
+stato_movimento& stato_G1() {
+    static stato_movimento s;
+    return s;
+}
+
+stato_movimento& stato_G3() {
+    static stato_movimento s;
+    return s;
+}
+
+match& passo_G1(match& partita, const human& g1, const human& g3, const match& m) {
+    const palla_passo palla{m.ball, m.ball_x, m.ball_y};
+    if (&g3 == &partita.G1) { // taking g1 first would write over g3
+        const human g3_prima = g3;
+        partita.G1 = g1;
+        partita.G3 = g3_prima;
+    } else {
+        partita.G1 = g1;
+        partita.G3 = g3;
+    }
+    return muovi_G1(stato_G1(), partita, palla, "G1 MOVE orizzontale SIx%i\n");
+}
+
+match& passo_G3(match& partita, const human& g1, const match& m) {
+    const palla_passo palla{m.ball, m.ball_x, m.ball_y};
+    partita.G1 = g1;
+    return muovi_G1(stato_G3(), partita, palla, "G1 MOVE orizzontale SIx%d\n");
 }
 
 } // namespace karvo

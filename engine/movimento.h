@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-// The movement step's working state and its pieces; match::move_G1 and match::move_G3 each own one
-// stato_movimento as a function-local static.
+// The movement step's working state and its pieces. move_G1 and move_G3 each keep one
+// stato_movimento for the whole process, shared with their match-step helpers.
 namespace karvo {
 
 struct stato_movimento {
@@ -25,6 +25,12 @@ struct stato_movimento {
     int linea_x = 0, linea_y = 0, linea_ball_x = 0, linea_ball_y = 0;
 };
 
+// The ball as a step sees it: taken when the step starts, as the by-value match argument was.
+struct palla_passo {
+    campo griglia = nullptr;
+    int x = 0, y = 0;
+};
+
 // Cell number of (x, y): read from the grid where there is one and (x, y) lies on it.
 int cella(campo griglia, int x, int y);
 
@@ -32,8 +38,17 @@ int cella(campo griglia, int x, int y);
 // each operation rounded to double in this order; dist must already be set.
 void calcola_linea(stato_movimento& s, std::int64_t maggiore, std::int64_t minore);
 
-// One step of partita's G1 (already holding the moving player) towards m's ball.
+// One step of partita's G1 (already holding the moving player) towards the ball.
 // formato_sinistra prints the cella after a 2-cell step to the left.
-match& muovi_G1(stato_movimento& s, match& partita, const match& m, const char* formato_sinistra);
+match& muovi_G1(stato_movimento& s, match& partita, palla_passo palla, const char* formato_sinistra);
+
+// The states of move_G1 and move_G3.
+stato_movimento& stato_G1();
+stato_movimento& stato_G3();
+
+// The step in place: move_G1 takes g1 into partita's G1 and g3 into its G3, move_G3 only g1 into
+// G1; then G1 steps towards m's ball. The players and m may be partita or its records.
+match& passo_G1(match& partita, const human& g1, const human& g3, const match& m);
+match& passo_G3(match& partita, const human& g1, const match& m);
 
 } // namespace karvo
