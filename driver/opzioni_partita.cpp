@@ -26,18 +26,9 @@ void opzione_7() {
     giocatore[2].pos_generate();
 }
 
-// A thousand chases, each run to possession; all but the first start at (400, 0).
 void opzione_16() {
     giocatore[0].pos_generate();
-    for (int i = 0; i < 1000; ++i) {
-        while (!partita.possesso_palla_G1()) {
-            passo_partita_G1(partita, giocatore);
-            std::printf("Coordinate x%i, y%i", partita.get_G1_x(), partita.get_G1_y());
-        }
-        giocatore[0].x = 400;
-        giocatore[0].y = 0;
-        partita.set_possesso_G1(false);
-    }
+    prova_partita_senza_grafica(partita, giocatore);
     giocatore[0].destroy_pos_human();
 }
 

@@ -148,7 +148,7 @@ void passo_partita_G1(match& m, human& p0, human&, human& p2, human&) {
 
 void passo_partita_G3(match& m, human& p0, human&, human& p2, human&) {
     karvo::passo_G3(m, p0, m);
-    if (&p2 != &m.G3) p2 = m.G3;
+    karvo::prendi(p2, m.G3);
 }
 
 void passo_partita_G1(match& m, human* giocatori) {
@@ -157,4 +157,16 @@ void passo_partita_G1(match& m, human* giocatori) {
 
 void passo_partita_G3(match& m, human* giocatori) {
     passo_partita_G3(m, giocatori[0], giocatori[1], giocatori[2], giocatori[3]);
+}
+
+void prova_partita_senza_grafica(match& m, human* giocatori) {
+    for (int i = 0; i < 1000; ++i) {
+        while (!m.possesso_palla_G1()) {
+            passo_partita_G1(m, giocatori);
+            std::printf("Coordinate x%i, y%i", m.get_G1_x(), m.get_G1_y());
+        }
+        giocatori[0].x = 400;
+        giocatori[0].y = 0;
+        m.set_possesso_G1(false);
+    }
 }

@@ -86,3 +86,7 @@ void passo_partita_G3(match& m, human& p0, human& p1, human& p2, human& p3);
 // The same on an array of at least four players (giocatore).
 void passo_partita_G1(match& m, human* giocatori); // giocatori[0] = m.get_giocatore_G1()
 void passo_partita_G3(match& m, human* giocatori); // giocatori[2] = m.get_giocatore_G3()
+
+// Option 16's thousand chases of m's ball by the first player, each run to possession and printing
+// G1's position after every step; all but the first start at (400, 0).
+void prova_partita_senza_grafica(match& m, human* giocatori);

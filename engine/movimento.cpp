@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace karvo {
 namespace {
@@ -15,29 +16,6 @@ bool stessa_cella(const palla_passo& p, const human& g) {
     if (p.griglia != nullptr && g.pos != nullptr && sul_campo(p.x, p.y) && sul_campo(g.x, g.y))
         return p.griglia[p.x][p.y] == g.pos[g.x][g.y];
     return p.x == g.x && p.y == g.y;
-}
-
-// The two-then-one gait on one axis; true after a full 2-cell step.
-bool passo_andatura(std::int32_t& a, std::int32_t& b, int& posizione, int verso) {
-    if (b == 5) {
-        posizione += verso;
-        b = 0;
-        return false;
-    }
-    if (a == 1) {
-        posizione += verso;
-        a = 0;
-        return false;
-    }
-    ++a;
-    ++b;
-    int arrivo = posizione + 2 * verso;
-    if (arrivo < 0 || arrivo >= lato_campo) { // the pitch edge shortens the step
-        posizione += verso;
-        return false;
-    }
-    posizione = arrivo;
-    return true;
 }
 
 struct caso_diagonale {
@@ -141,6 +119,32 @@ void passo_diagonale(stato_movimento& s, human& g, const palla_passo& p) {
 
 } // namespace
 
+void prendi(human& record, const human& g) {
+    if (std::memcmp(&record, &g, sizeof record) != 0) record = g;
+}
+
+bool passo_andatura(std::int32_t& a, std::int32_t& b, int& posizione, int verso) {
+    if (b == 5) {
+        posizione += verso;
+        b = 0;
+        return false;
+    }
+    if (a == 1) {
+        posizione += verso;
+        a = 0;
+        return false;
+    }
+    ++a;
+    ++b;
+    int arrivo = posizione + 2 * verso;
+    if (arrivo < 0 || arrivo >= lato_campo) { // the pitch edge shortens the step
+        posizione += verso;
+        return false;
+    }
+    posizione = arrivo;
+    return true;
+}
+
 int cella(campo griglia, int x, int y) {
     if (griglia != nullptr && sul_campo(x, y)) return griglia[x][y];
     return static_cast<int>(std::int64_t{x} * lato_campo + y);
@@ -200,18 +204,18 @@ match& passo_G1(match& partita, const human& g1, const human& g3, const match& m
     const palla_passo palla{m.ball, m.ball_x, m.ball_y};
     if (&g3 == &partita.G1) { // taking g1 first would write over g3
         const human g3_prima = g3;
-        partita.G1 = g1;
-        partita.G3 = g3_prima;
+        prendi(partita.G1, g1);
+        prendi(partita.G3, g3_prima);
     } else {
-        partita.G1 = g1;
-        partita.G3 = g3;
+        prendi(partita.G1, g1);
+        prendi(partita.G3, g3);
     }
     return muovi_G1(stato_G1(), partita, palla, "G1 MOVE orizzontale SIx%i\n");
 }
 
 match& passo_G3(match& partita, const human& g1, const match& m) {
     const palla_passo palla{m.ball, m.ball_x, m.ball_y};
-    partita.G1 = g1;
+    prendi(partita.G1, g1);
     return muovi_G1(stato_G3(), partita, palla, "G1 MOVE orizzontale SIx%d\n");
 }
 

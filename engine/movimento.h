@@ -34,6 +34,10 @@ struct palla_passo {
 // Cell number of (x, y): read from the grid where there is one and (x, y) lies on it.
 int cella(campo griglia, int x, int y);
 
+// The two-then-one gait of a straight step on one axis, a and b its counters; true after a full
+// 2-cell step.
+bool passo_andatura(std::int32_t& a, std::int32_t& b, int& posizione, int verso);
+
 // seno, cosen, distp and incr of a line with these distances along its major and minor axes,
 // each operation rounded to double in this order; dist must already be set.
 void calcola_linea(stato_movimento& s, std::int64_t maggiore, std::int64_t minore);
@@ -41,6 +45,10 @@ void calcola_linea(stato_movimento& s, std::int64_t maggiore, std::int64_t minor
 // One step of partita's G1 (already holding the moving player) towards the ball.
 // formato_sinistra prints the cella after a 2-cell step to the left.
 match& muovi_G1(stato_movimento& s, match& partita, palla_passo palla, const char* formato_sinistra);
+
+// record = g, skipped where record already holds g byte for byte, as it does at nearly every step
+// of a chase; padding that differs only costs the copy.
+void prendi(human& record, const human& g);
 
 // The states of move_G1 and move_G3.
 stato_movimento& stato_G1();
