@@ -32,9 +32,9 @@ enum class fine {
 };
 
 struct inseguimento {
-    int x, y;                 // the first player's start
-    int ball_x, ball_y;       // the ball for this chase
-    fine f;                   //
+    int x, y;           // the first player's start
+    int ball_x, ball_y; // the ball for this chase
+    fine f;
     bool con_G3 = false;      // each turn is a move_G1 step then a move_G3 step
     int G3_x = -1, G3_y = -1; // >= 0: the third player put there first
 };
@@ -220,6 +220,11 @@ struct griglie {
     }
 };
 
+// What f prints: the test's one use of the capture helper.
+template <class F> std::string stampa_di(F&& f) {
+    return uscita_di(f);
+}
+
 class PassoInLuogo : public testing::TestWithParam<caso> {};
 
 TEST_P(PassoInLuogo, SameTraceRecordsAndStatesAsTheByValuePathAfterEveryStep) {
@@ -249,10 +254,10 @@ TEST_P(PassoInLuogo, SameTraceRecordsAndStatesAsTheByValuePathAfterEveryStep) {
             for (bool G3 : {false, true}) {
                 if (G3 && !i.con_G3) break;
                 const stati prima;
-                const std::string atteso = uscita_di([&] { passo_per_valore(per_valore, c.d, G3); });
+                const std::string atteso = stampa_di([&] { passo_per_valore(per_valore, c.d, G3); });
                 const stati attesi;
                 prima.ripristina();
-                const std::string visto = uscita_di([&] { passo_in_luogo(in_luogo, c.d, G3); });
+                const std::string visto = stampa_di([&] { passo_in_luogo(in_luogo, c.d, G3); });
                 const std::string d = differenze(per_valore, in_luogo, attesi);
                 ASSERT_TRUE(d.empty() && visto == atteso)
                     << "chase " << k << " turn " << turno << (G3 ? " move_G3" : " move_G1") << ": " << d
