@@ -2,8 +2,8 @@
 // side by side from the same movement states: one as m = m.move_G1(p0, p1, p2, p3, m) followed by
 // p0 = m.get_giocatore_G1() (move_G3 and p2 likewise), the other through the match-step helpers.
 // After every step both must have printed the same bytes and hold the same records and states.
+#include "cattura.h"
 #include "movimento.h"
-#include "uscita.h"
 
 #include <gtest/gtest.h>
 
