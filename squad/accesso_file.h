@@ -25,12 +25,16 @@ void chiudi_lettura(std::FILE* f);
 // newline counts as one. Reads to the end; a read error stops the count (chiudi_lettura reports it).
 int conta_righe(std::FILE* f);
 
-// Appends testo to nome, created if missing, after a newline when the file does not end in one.
-// On any failure the file is cut back to its length before the call and the failure is reported.
+// Appends testo to nome, created if missing, after a newline when the file does not end in one (a file
+// that cannot be read is not looked at). Other appends wait while one runs; on any failure the file
+// is cut back to its length when this append began and the failure is reported.
 bool aggiungi_al_file(const char* nome, const std::string& testo);
 
-// Replaces nome with testo: written to a temporary file in the same folder, then renamed over it.
-// On any failure the old file stays as it was, no temporary file is left, and it is reported.
+// Replaces what nome holds with testo, keeping the file itself: its owner, group and mode, its other
+// names and a link that names it (the file the link names is written). Where a temporary file beside
+// it can take its place whole, that one is written and renamed over it; otherwise the file is written
+// in place, its old bytes kept in memory to be put back. A file the user may not write is refused.
+// On any failure the old contents stay, no temporary file is left, and it is reported.
 bool sostituisci_file(const char* nome, const std::string& testo);
 
 // Creates nome empty, or empties it; reported when it cannot be done.
