@@ -2,6 +2,8 @@
 #include "Team.h"
 #include "opzioni.h"
 
+#include <cctype>
+#include <climits>
 #include <cstdio>
 #include <iostream>
 
@@ -9,7 +11,24 @@ namespace {
 
 // Read as the menu reads its option. A read that takes nothing (a word, end of input, a number
 // beyond int, which scanf's %d would wrap) leaves its entry as it was and fails every read after it.
+// A sign with no digit after it is taken alone, as scanf takes it: that entry keeps its value and
+// the next read goes on from what follows the sign.
 bool leggi_numero(int& numero) {
+    std::cin >> std::ws;
+    const int segno = std::cin.peek();
+    if (segno == '+' || segno == '-') {
+        std::cin.get();
+        if (!std::isdigit(std::cin.peek())) return false;
+        long long valore = 0;
+        if (!(std::cin >> valore)) return false;
+        if (segno == '-') valore = -valore;
+        if (valore < INT_MIN || valore > INT_MAX) {
+            std::cin.setstate(std::ios::failbit);
+            return false;
+        }
+        numero = static_cast<int>(valore);
+        return true;
+    }
     int letto = 0;
     if (!(std::cin >> letto)) return false;
     numero = letto;

@@ -246,6 +246,38 @@ TEST(SessioneCampionato, ANumberBeyondIntAmongTheTeamNumbersIsTakenAsAWord) {
     }
 }
 
+TEST(SessioneCampionato, ALoneSignAtATeamNumberIsTakenAloneAndTheReadsGoOn) {
+    // Teams loaded and drawn, then each input reads as its twin does: a lone sign leaves its entry at its
+    // start value 0, as a typed 0 would, and the next entry takes what follows; a sign before letters fails
+    // as the word would.
+    // Element 4 is left out, so that a number typed first for it shows in its code.
+    const int nove[9] = {2, 0, 5, 7, 1, 3, 6, 8, 9};
+    const std::string resto = numeri(nove, 9);
+    const std::string oltre = std::to_string((1LL << 32) + univoci[2]);
+    struct caso {
+        std::string segno, gemello;
+        bool legge_ancora; // option 19 runs after option 14
+    } casi[] = {
+        {"-\n" + resto, "0\n" + resto, true},
+        {"+\n" + resto, "0\n" + resto, true},
+        {"- " + resto, "0 " + resto, true},
+        {"+" + std::to_string(univoci[4]) + "\n" + resto, std::to_string(univoci[4]) + "\n" + resto, true},
+        {"-" + std::to_string(univoci[4]) + "\n" + resto, "0\n" + resto, true}, // a number no team has
+        {"-2147483648\n" + resto, "0\n" + resto, true},
+        {"-x\n" + resto, "x\n" + resto, false},
+        {"-" + oltre + "\n" + resto, "x\n" + resto, false},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.segno);
+        auto segno = sessione("12\n9\n14\n" + c.segno + "19\n0\n");
+        auto gemello = sessione("12\n9\n14\n" + c.gemello + "19\n0\n");
+        ASSERT_EQ(segno.stato, 0);
+        EXPECT_EQ(segno.uscita, gemello.uscita);
+        EXPECT_EQ(conta(segno.uscita, testo_menu()), c.legge_ancora ? 5 : 4);
+        EXPECT_EQ(leggi(tratti(segno.uscita).at(2)).richieste, 10);
+    }
+}
+
 TEST(SessioneCampionato, OptionFourteenAfterSeventeenReadsTheEightTeamListAgain) {
     // Ten numbers typed; the elements typed ninth and tenth receive no code.
     const int scelti_14[10] = {8, 9, 3, 0, 5, 7, 1, 6, 2, 4};
