@@ -9,7 +9,7 @@
 
 void opzione_8(int& argc, char** argv, int& round) {
     // freeglut ends the process when it cannot open the display.
-    if (!display_disponibile()) {
+    if (!karvo::display_glut_disponibile(argc, argv)) {
         std::puts("impossibile aprire la finestra opengl.");
         return;
     }

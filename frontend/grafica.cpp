@@ -1,8 +1,10 @@
 #include "grafica.h"
 
 #include "Karvo.h"
+#include "grafica_SFML.h"
 
 #include <GL/freeglut.h>
+#include <cstring>
 
 int var_opengl[60];
 
@@ -20,6 +22,17 @@ void punto(double x, double y) {
 
 void karvo::avvia_glut(int& argc, char** argv) {
     if (!glutGet(GLUT_INIT_STATE)) glutInit(&argc, argv);
+}
+
+bool karvo::display_glut_disponibile(int argc, char** argv) {
+    // Read as glutInit reads it: the last -display wins, and the word after one is its name whatever it is.
+    const char* nome = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-display") != 0) continue;
+        if (++i >= argc) return false;
+        nome = argv[i];
+    }
+    return display_disponibile(nome);
 }
 
 void prova_unica() {

@@ -19,4 +19,7 @@ namespace karvo {
 // glutInit, but only while GLUT is not initialised: freeglut refuses a second call, and allows a new one
 // once its main loop has returned.
 void avvia_glut(int& argc, char** argv);
+// Whether glutInit can open its display: the one named by -display on the command line where given,
+// DISPLAY's otherwise. freeglut ends the process when it cannot, and when -display has no name after it.
+bool display_glut_disponibile(int argc, char** argv);
 } // namespace karvo

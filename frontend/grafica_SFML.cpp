@@ -13,6 +13,13 @@ bool display_disponibile() {
     return sonda != nullptr;
 }
 
+bool display_disponibile(const char* nome) {
+    if (nome == nullptr) return display_disponibile();
+    // One name per run: GLUT takes it off the command line once it has opened it.
+    static Display* const sonda = XOpenDisplay(nome);
+    return sonda != nullptr;
+}
+
 namespace karvo {
 
 finestra_principale::finestra_principale(const sf::VideoMode& modo, const sf::String& titolo,

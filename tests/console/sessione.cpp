@@ -111,6 +111,18 @@ bool travasa(int fd, std::string& testo) {
 }
 } // namespace
 
+void esegui_programma(const std::string& programma, const opzioni_sessione& o) {
+    std::vector<std::string> parole;
+    if (!o.orologio.empty()) parole = {"faketime", "-f", o.orologio};
+    parole.push_back(programma);
+    parole.insert(parole.end(), o.argomenti.begin(), o.argomenti.end());
+    std::vector<char*> argv;
+    for (std::string& p : parole)
+        argv.push_back(p.data());
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+}
+
 esito_sessione esegui_karvo(const opzioni_sessione& o) {
     esito_sessione e;
     e.proprieta = prepara_cartella(o);
@@ -135,11 +147,7 @@ esito_sessione esegui_karvo(const opzioni_sessione& o) {
             if (setrlimit(RLIMIT_FSIZE, &limite) != 0) _exit(126);
         }
         setpgid(0, 0);
-        if (o.orologio.empty()) {
-            execl(KARVO_BIN, KARVO_BIN, static_cast<char*>(nullptr));
-        } else {
-            execlp("faketime", "faketime", "-f", o.orologio.c_str(), KARVO_BIN, static_cast<char*>(nullptr));
-        }
+        esegui_programma(KARVO_BIN, o);
         _exit(127);
     }
     close(uscita[1]);

@@ -31,6 +31,7 @@ bool tieni_cartelle();
 // Runs the built karvo in a fresh temporary working folder with a scripted standard input.
 struct opzioni_sessione {
     std::string ingresso;                    // standard input, whole
+    std::vector<std::string> argomenti;      // the program's command line after its name
     std::string orologio;                    // faketime clock ("2026-12-21 12:00:00"), empty for the real one
     bool display = false;                    // keep DISPLAY (for window tests); removed otherwise
     bool risorse = false;                    // copy font/ and grafica/ of the run folder in
@@ -54,6 +55,9 @@ struct esito_sessione {
 };
 
 esito_sessione esegui_karvo(const opzioni_sessione& opzioni);
+// Replaces the calling process with programma and the command line of opzioni, under faketime when
+// opzioni has a clock; returns only when that fails.
+void esegui_programma(const std::string& programma, const opzioni_sessione& opzioni);
 // The same with nothing but a standard input.
 esito_sessione esegui_karvo(const std::string& ingresso);
 

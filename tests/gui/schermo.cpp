@@ -95,11 +95,7 @@ processo_karvo::processo_karvo(const std::string& display, const opzioni_session
         else
             setenv("DISPLAY", display.c_str(), 1);
         setpgid(0, 0);
-        const char* bin = programma.c_str();
-        if (o.orologio.empty())
-            execl(bin, bin, static_cast<char*>(nullptr));
-        else
-            execlp("faketime", "faketime", "-f", o.orologio.c_str(), bin, static_cast<char*>(nullptr));
+        esegui_programma(programma, o);
         _exit(127);
     }
     close(tubo[0]);

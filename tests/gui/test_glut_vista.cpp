@@ -168,3 +168,39 @@ TEST_F(VistaGlut, WindowCloseEndsTheProcessUnlessARightPressCameFirst) {
         EXPECT_EQ(conta(k.uscita(), fine_menu), destro ? 3 : 2);
     }
 }
+
+// The view opens on the display the command line names, and a display it cannot open is reported
+// as a missing one is, with the menu going on; DISPLAY counts only where no -display is given.
+TEST_F(VistaGlut, TheCommandLineChoosesTheDisplayAndOneThatCannotOpenIsReported) {
+    const std::string nessuno = ":7391"; // no server listens there
+    struct caso {
+        const char* prova;
+        bool con_display; // DISPLAY names the private server
+        std::vector<std::string> argomenti;
+        bool apre;
+    } casi[] = {
+        {"-display names a missing server", true, {"-display", nessuno}, false},
+        {"-display with no name after it", true, {"-display"}, false},
+        {"the last -display counts", true, {"-display", x.display(), "-display", nessuno}, false},
+        {"-display names the server, DISPLAY unset", false, {"-display", x.display()}, true},
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.prova);
+        opzioni_sessione o;
+        o.argomenti = c.argomenti;
+        o.ingresso = c.apre ? "8\n" : "8\n19\n0\n";
+        processo_karvo k(c.con_display ? x.display() : "", o);
+        if (c.apre) {
+            unsigned long w = apri(k);
+            ASSERT_NE(w, 0u);
+            premi_tasto(x.display(), w, "e");
+            ASSERT_TRUE(k.attendi_testo(fine_menu, 20000, 2)) << k.uscita();
+            k.scrivi("0\n");
+        }
+        ASSERT_TRUE(k.attendi_fine(20000)) << k.uscita();
+        EXPECT_EQ(k.stato(), 0) << k.uscita();
+        const bool detto = k.uscita().find("impossibile aprire la finestra opengl.\n") != std::string::npos;
+        EXPECT_EQ(detto, !c.apre) << k.uscita();
+        EXPECT_EQ(conta(k.uscita(), fine_menu), c.apre ? 2 : 3) << k.uscita();
+    }
+}
