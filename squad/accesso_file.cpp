@@ -152,20 +152,20 @@ int provvisorio_per(const std::string& bersaglio, const struct stat* vecchio, st
     return fd;
 }
 // The new text in the temporary file, then the file renamed over bersaglio: a failure leaves the old
-// file as it was and takes the temporary one away.
-bool scrivi_e_rinomina(int fd, const std::string& provvisorio, const std::string& bersaglio,
-                       const std::string& testo) {
-    bool riuscito = scrivi_tutto(fd, testo) && ::fsync(fd) == 0;
-    riuscito = ::close(fd) == 0 && riuscito;
-    if (riuscito) riuscito = ::rename(provvisorio.c_str(), bersaglio.c_str()) == 0;
-    if (!riuscito) ::unlink(provvisorio.c_str());
-    return riuscito;
+// file as it was and takes the temporary one away. 0, or the errno of the step that failed.
+int scrivi_e_rinomina(int fd, const std::string& provvisorio, const std::string& bersaglio,
+                      const std::string& testo) {
+    int errore = scrivi_tutto(fd, testo) && ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && errore == 0) errore = errno;
+    if (errore == 0 && ::rename(provvisorio.c_str(), bersaglio.c_str()) != 0) errore = errno;
+    if (errore != 0) ::unlink(provvisorio.c_str());
+    return errore;
 }
 
 bool nuovo_file(const char* nome, const std::string& testo) {
     std::string provvisorio;
     int fd = provvisorio_per(nome, nullptr, provvisorio);
-    return fd >= 0 && scrivi_e_rinomina(fd, provvisorio, nome, testo);
+    return fd >= 0 && scrivi_e_rinomina(fd, provvisorio, nome, testo) == 0;
 }
 
 } // namespace
@@ -280,8 +280,12 @@ bool sostituisci_file(const char* nome, const std::string& testo) {
     // Renamed over only where that keeps the file: no other name for it, its owner given to the new one.
     int nuovo = !sul_posto && st.st_nlink == 1 ? provvisorio_per(bersaglio, &st, provvisorio) : non_aperto;
     if (nuovo >= 0) {
-        ::close(fd);
-        return scrivi_e_rinomina(nuovo, provvisorio, bersaglio, testo) || fallito();
+        const int errore = scrivi_e_rinomina(nuovo, provvisorio, bersaglio, testo);
+        // A full disk that takes no second copy may still take the save in place, in the old one's room.
+        if (errore != ENOSPC && errore != EDQUOT) {
+            ::close(fd);
+            return errore == 0 || fallito();
+        }
     }
     bool riuscito = leggibile && sovrascrivi(fd, testo);
     riuscito = ::close(fd) == 0 && riuscito;

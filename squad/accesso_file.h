@@ -32,8 +32,9 @@ bool aggiungi_al_file(const char* nome, const std::string& testo);
 
 // Replaces what nome holds with testo, keeping the file itself: its owner, group and mode, its other
 // names and a link that names it (the file the link names is written). Where a temporary file beside
-// it can take its place whole, that one is written and renamed over it; otherwise the file is written
-// in place, its old bytes kept in memory to be put back. A file the user may not write is refused.
+// it can take its place whole, that one is written and renamed over it; otherwise, and when a full
+// disk takes no second copy, the file is written in place, its old bytes kept in memory to be put back.
+// A file the user may not write, or one that cannot be read back to be kept, is refused.
 // On any failure the old contents stay, no temporary file is left, and it is reported.
 bool sostituisci_file(const char* nome, const std::string& testo);
 

@@ -17,7 +17,9 @@
 #include <grp.h>
 #include <pwd.h>
 #include <string>
+#include <optional>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -200,11 +202,43 @@ std::vector<std::string> avanzi(const fs::path& cartella, const std::vector<std:
 const std::string vecchio = "1|2|3|Luca|1|\n";
 const std::string nuovo = [] {
     std::string t;
-    for (int i = 1; i <= 20; ++i)
+    for (int i = 1; i <= 300; ++i) // more than the page the old save takes on a full disk
         t += "40|50|27|Paolo|" + std::to_string(i) + "|\n";
     return t;
 }();
-constexpr long stretto = 100; // room for the old save, not for the new one
+constexpr long stretto = 1000; // room for the old save, not for the new one
+constexpr long pieno = -2;     // in place of a limit: the write meets a full disk
+
+// A small file system of its own for a case's folder, filled up once the case has laid its files; left
+// when the case ends, however it ends.
+class disco_pieno {
+  public:
+    explicit disco_pieno(const fs::path& cartella) : cartella_(cartella) {
+        montato_ = mount("tmpfs", cartella.c_str(), "tmpfs", 0, "size=64k,mode=0755") == 0;
+    }
+    ~disco_pieno() {
+        if (montato_) umount2(cartella_.c_str(), MNT_DETACH);
+    }
+    disco_pieno(const disco_pieno&) = delete;
+    disco_pieno& operator=(const disco_pieno&) = delete;
+    bool montato() const { return montato_; }
+    void riempi(uid_t uid, gid_t gid) const {
+        const fs::path riempi = cartella_ / "riempi";
+        int fd = open(riempi.c_str(), O_WRONLY | O_CREAT, 0644);
+        if (fd < 0) std::abort();
+        const std::string blocco(4096, 'r');
+        while (write(fd, blocco.data(), blocco.size()) > 0) {
+        }
+        while (write(fd, blocco.data(), 1) > 0) {
+        }
+        close(fd);
+        if (chown(riempi.c_str(), uid, gid) != 0) std::abort();
+    }
+
+  private:
+    fs::path cartella_;
+    bool montato_ = false;
+};
 
 enum class scrittura { salva, aggiungi };
 
@@ -247,6 +281,9 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
         std::vector<std::string> altri;
     };
     const disposizione salva{[] { scrivi_file("C:salva.txt", vecchio); }, {"C:salva.txt"}, {}};
+    // An old save as large as the new one, whose room a full disk lets the new one take.
+    const disposizione grande{
+        [] { scrivi_file("C:salva.txt", std::string(8000, 'v')); }, {"C:salva.txt"}, {}};
     const disposizione sola_lettura{[] { scrivi_file("C:salva.txt", vecchio, 0444); }, {"C:salva.txt"}, {}};
     const disposizione cartella_chiusa{[] {
                                            scrivi_file("C:salva.txt", vecchio);
@@ -297,6 +334,9 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
         {"the second name, over the limit",          salva_, false, stretto, due_nomi, false, vecchio},
         {"the link, over the limit",                 salva_, false, stretto, collegamento, false, vecchio},
         {"root on the private save, over the limit", salva_, true, stretto, privato, false, vecchio},
+        {"a plain save on a full disk",              salva_, false, pieno, salva, false, vecchio},
+        {"a save in the old one's room, disk full",  salva_, false, pieno, grande, true, nuovo},
+        {"the second name on a full disk",           salva_, false, pieno, due_nomi, false, vecchio},
         {"records the user may write but not read",  aggiungi, false, -1, solo_scrittura, true, "x|\n" + mio},
         {"another session appends while this fails", aggiungi, false, 50, lista, false, "x|\n" + record_altro, true},
         {"another program keeps the lock",           aggiungi, false, -1, lista, false, "x|\n", true, true},
@@ -311,10 +351,19 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
         }
         const fs::path cartella = lavoro.percorso() / std::to_string(++n);
         fs::create_directory(cartella);
+        std::optional<disco_pieno> disco;
+        if (c.limite == pieno) {
+            if (root) disco.emplace(cartella);
+            if (!disco || !disco->montato()) {
+                std::fprintf(stderr, "not run without a file system of its own: %s\n", c.prova);
+                continue;
+            }
+        }
         if (root) {
             ASSERT_EQ(chown(cartella.c_str(), u.uid, u.gid), 0);
         }
         ASSERT_EQ(in_figlio(cartella, false, -1, c.file.prepara), "");
+        if (disco) disco->riempi(u.uid, u.gid);
         std::vector<impronta> prima;
         for (const std::string& nome : c.file.nomi)
             prima.push_back(prendi(cartella / nome));
@@ -350,6 +399,7 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
         }
         std::vector<std::string> propri = c.file.nomi;
         propri.insert(propri.end(), c.file.altri.begin(), c.file.altri.end());
+        if (disco) propri.push_back("riempi");
         EXPECT_EQ(avanzi(cartella, propri), std::vector<std::string>{});
     }
 }
