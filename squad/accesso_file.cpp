@@ -151,13 +151,20 @@ int provvisorio_per(const std::string& bersaglio, const struct stat* vecchio, st
     }
     return fd;
 }
+
+// errno after a failed step; a write that took nothing without saying why counts as an I/O error.
+int errore_di_ora() {
+    return errno != 0 ? errno : EIO;
+}
+
 // The new text in the temporary file, then the file renamed over bersaglio: a failure leaves the old
 // file as it was and takes the temporary one away. 0, or the errno of the step that failed.
 int scrivi_e_rinomina(int fd, const std::string& provvisorio, const std::string& bersaglio,
                       const std::string& testo) {
-    int errore = scrivi_tutto(fd, testo) && ::fsync(fd) == 0 ? 0 : errno;
-    if (::close(fd) != 0 && errore == 0) errore = errno;
-    if (errore == 0 && ::rename(provvisorio.c_str(), bersaglio.c_str()) != 0) errore = errno;
+    errno = 0;
+    int errore = scrivi_tutto(fd, testo) && ::fsync(fd) == 0 ? 0 : errore_di_ora();
+    if (::close(fd) != 0 && errore == 0) errore = errore_di_ora();
+    if (errore == 0 && ::rename(provvisorio.c_str(), bersaglio.c_str()) != 0) errore = errore_di_ora();
     if (errore != 0) ::unlink(provvisorio.c_str());
     return errore;
 }
