@@ -196,6 +196,27 @@ bool finestra_esiste(const std::string& display, unsigned long finestra) {
            std::string::npos;
 }
 
+finestre_nuove::finestre_nuove(const std::string& display) : x_(XOpenDisplay(display.c_str())) {
+    if (x_ == nullptr) return;
+    XSelectInput(x_, DefaultRootWindow(x_), SubstructureNotifyMask);
+    XSync(x_, False);
+}
+
+finestre_nuove::~finestre_nuove() {
+    if (x_ != nullptr) XCloseDisplay(x_);
+}
+
+const std::vector<unsigned long>& finestre_nuove::mappate() {
+    if (x_ == nullptr) return mappate_;
+    XSync(x_, False);
+    while (XPending(x_) > 0) {
+        XEvent e;
+        XNextEvent(x_, &e);
+        if (e.type == MapNotify && e.xmap.event == DefaultRootWindow(x_)) mappate_.push_back(e.xmap.window);
+    }
+    return mappate_;
+}
+
 geometria geometria_finestra(const std::string& display, unsigned long finestra) {
     geometria g;
     std::string info = comando_x(display, "xwininfo -id " + std::to_string(finestra));
