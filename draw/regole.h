@@ -21,6 +21,12 @@ constexpr int max_giornate_regole = max_squadre_regole - 1;
 constexpr int max_slot_regole = max_squadre_regole;
 constexpr int max_completamenti = 4;
 constexpr int max_celle = 2 * max_coppie;
+// A rule reads only the matchdays drawn before its own, each of at most max_slot_regole / 2 pairs:
+// what the draw's pair lists must hold when the conditions are evaluated as written.
+constexpr int max_giornate_lette = max_giornate_regole - 1;
+constexpr int max_coppie_lette = max_giornate_lette * (max_slot_regole / 2);
+// The repeat guard's memory in ints; a guarded first leg takes N - 1 matchdays of N teams.
+constexpr int interi_guardia = 100;
 
 enum class tipo : std::uint8_t {
     T,            // v is a team of pairs 1 to k-1 of the matchday being drawn
@@ -573,6 +579,8 @@ constexpr void verifica_completamenti(const schema& s) {
 constexpr void verifica(schema& s) {
     const int coppie = s.squadre / 2;
     if (s.squadre < 2 || s.squadre > max_squadre || s.squadre % 2 != 0) throw "numero di squadre";
+    if (s.guardia && !s.solo_prima && s.squadre * (s.squadre - 1) > interi_guardia)
+        throw "andata oltre la memoria della guardia";
     if (!s.solo_prima && s.completamenti != 0) verifica_completamenti(s);
     for (int g = 2; !s.solo_prima && g <= s.squadre - 1; ++g) {
         if (g > max_giornate_regole) throw "regole oltre dieci squadre";
