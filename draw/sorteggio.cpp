@@ -517,6 +517,7 @@ void stampa(const stato& st, int da, int a) {
     for (int m = da; m <= a; ++m)
         for (int k = 1; k <= st.p; ++k) {
             const int* c = st.g[m - 1].coppia(k);
+            static_assert(regole::argomenti_formato == 2, "verifica checks the formats for this call");
             std::printf(st.sc.formato[m - 1][k - 1], c[0], c[1]);
         }
 }
