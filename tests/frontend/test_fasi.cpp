@@ -312,7 +312,6 @@ TEST(Opzione18, WithoutADisplayTheRoadEndsAndMainReturnsZero) {
         opzioni_sessione o;
         o.ingresso = "18\n1\n0\n"; // nothing after 18 is read: the menu never comes back
         o.risorse = c.risorse;
-        o.secondi_massimi = 60;
         esito_sessione e = esegui_karvo(o);
         EXPECT_FALSE(e.scaduto);
         EXPECT_EQ(e.stato, 0);
