@@ -168,7 +168,8 @@ void processo_karvo::termina() {
 
 std::string comando_x(const std::string& display, const std::string& comando) {
     // Bounded: import waits for ever on a window that has gone, and a hang must fail its test instead.
-    std::string pieno = "DISPLAY=" + display + " timeout -k 5 60 " + comando + " 2>/dev/null";
+    std::string pieno = "DISPLAY=" + display + " timeout -k 2 " + std::to_string(attesa / 1000) + " " +
+                        comando + " 2>/dev/null";
     std::string risultato;
     if (FILE* p = popen(pieno.c_str(), "r")) {
         char buf[4096];

@@ -7,6 +7,11 @@
 #include <sys/types.h>
 #include <vector>
 
+// The bound of every wait on a running program, in milliseconds. The slowest such wait (a window or a
+// screen that llvmpipe draws under the sanitizers) takes about 0.3 s, so only a hang runs into it;
+// a wait that covers a longer run of work sets its own.
+inline constexpr int attesa = 10000;
+
 // A private Xvfb (1600x1200x24) for the life of the object.
 class xvfb {
   public:
