@@ -271,7 +271,7 @@ TEST_F(Partita, NewGameGoesOnWhenListaTxtCannotBeOpened) {
         fs::remove("C:lista_squadre.txt");
         c.prepara();
         human locale;
-        alarm(20); // an open that waits for ever ends the test instead
+        alarm(5); // an open that waits for ever ends the test instead
         inizia_cattura();
         nuova_partita(locale);
         std::string uscita = fine_cattura();
