@@ -1,9 +1,9 @@
 #pragma once
-// The per-slot rules of the fixture draw. The tables are written in the rule notation itself
-// ("A(G2) or =c or T or P or P(G1, G2)") and compiled into a schema at build time, so a cell that
-// does not parse, a slot given twice or left out, or a check of a matchday not yet drawn stops the
-// build instead of changing fixture lists. README.md in this folder maps the notation, the folding
-// into a plan, the interpreter, and which tests catch a wrong change to a rule.
+// The per-slot rules of the fixture draw. The tables are written in the rule notation itself ("A(G2) or =c
+// or T or P or P(G1, G2)") and compiled into a schema at build time, so a cell that does not parse, a slot
+// given twice or left out, a check of a matchday not yet drawn, or a listing format that does not take
+// exactly one pair stops the build instead of changing fixture lists. README.md in this folder maps the
+// notation, the folding into a plan, the interpreter, and which tests catch a wrong change to a rule.
 #include <cstddef>
 #include <cstdint>
 
@@ -21,6 +21,14 @@ constexpr int max_giornate_regole = max_squadre_regole - 1;
 constexpr int max_slot_regole = max_squadre_regole;
 constexpr int max_completamenti = 4;
 constexpr int max_celle = 2 * max_coppie;
+// A rule reads only the matchdays drawn before its own, each of at most max_slot_regole / 2 pairs:
+// what the draw's pair lists must hold when the conditions are evaluated as written.
+constexpr int max_giornate_lette = max_giornate_regole - 1;
+constexpr int max_coppie_lette = max_giornate_lette * (max_slot_regole / 2);
+// The repeat guard's memory in ints; a guarded first leg takes N - 1 matchdays of N teams.
+constexpr int interi_guardia = 100;
+// Each listing format is given one pair: its home team and its away team.
+constexpr int argomenti_formato = 2;
 
 enum class tipo : std::uint8_t {
     T,            // v is a team of pairs 1 to k-1 of the matchday being drawn
@@ -570,9 +578,34 @@ constexpr void verifica_completamenti(const schema& s) {
     }
 }
 
+// Arguments a printf format takes: one per conversion and one per '*' width or precision; "%%"
+// takes none.
+constexpr bool dentro_conversione(char c) {
+    for (const char* p = "-+ #'0123456789.*hlLqjzt"; *p != '\0'; ++p)
+        if (*p == c) return true;
+    return false;
+}
+constexpr int argomenti_di(const char* f) {
+    int n = 0;
+    while (*f != '\0') {
+        if (*f++ != '%') continue;
+        if (*f == '%') {
+            ++f;
+            continue;
+        }
+        while (dentro_conversione(*f))
+            n += *f++ == '*';
+        if (*f++ == '\0') throw "formato che finisce dentro una conversione";
+        ++n;
+    }
+    return n;
+}
+
 constexpr void verifica(schema& s) {
     const int coppie = s.squadre / 2;
     if (s.squadre < 2 || s.squadre > max_squadre || s.squadre % 2 != 0) throw "numero di squadre";
+    if (s.guardia && !s.solo_prima && s.squadre * (s.squadre - 1) > interi_guardia)
+        throw "andata oltre la memoria della guardia";
     if (!s.solo_prima && s.completamenti != 0) verifica_completamenti(s);
     for (int g = 2; !s.solo_prima && g <= s.squadre - 1; ++g) {
         if (g > max_giornate_regole) throw "regole oltre dieci squadre";
@@ -599,8 +632,11 @@ constexpr void verifica(schema& s) {
     }
     const int ultima = s.solo_prima ? 1 : 2 * (s.squadre - 1);
     for (int g = 1; g <= ultima; ++g)
-        for (int k = 1; k <= coppie; ++k)
-            if (s.formato[g - 1][k - 1] == nullptr) throw "coppia senza formato";
+        for (int k = 1; k <= coppie; ++k) {
+            const char* f = s.formato[g - 1][k - 1];
+            if (f == nullptr) throw "coppia senza formato";
+            if (argomenti_di(f) != argomenti_formato) throw "formato con altre conversioni";
+        }
 }
 
 } // namespace karvo::regole

@@ -23,7 +23,7 @@ constexpr int giornate_andata = regole::max_giornate_andata;
 
 // Memory of the repeat guard: the first leg of the last guarded draw that passed, in flat layout.
 int* memoria_copia() {
-    static int copia[100];
+    static int copia[regole::interi_guardia];
     return copia;
 }
 } // namespace
@@ -209,8 +209,8 @@ struct stato {
         urna& io = g[0];
         int* coppia = g[m - 1].coppia(s / 2 + 1);
         int k = s / 2 + 1;
-        int* lista[4 * urna::coppie_usate] = {};
-        urna* giornate[2 * urna::coppie_usate] = {};
+        int* lista[regole::max_coppie_lette] = {};
+        urna* giornate[regole::max_giornate_lette] = {};
         int quante = 0;
         auto coppie_di = [&](int giornata, int da, int a) {
             for (int q = da; q <= a; ++q)
@@ -517,6 +517,7 @@ void stampa(const stato& st, int da, int a) {
     for (int m = da; m <= a; ++m)
         for (int k = 1; k <= st.p; ++k) {
             const int* c = st.g[m - 1].coppia(k);
+            static_assert(regole::argomenti_formato == 2, "verifica checks the formats for this call");
             std::printf(st.sc.formato[m - 1][k - 1], c[0], c[1]);
         }
 }

@@ -1,5 +1,7 @@
 #include "cattura.h"
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -116,6 +118,7 @@ std::string uscita_in_figlio(const std::function<void()>& f, int secondi_massimi
         if (pronti < 0 && errno == EINTR) continue;
         if (pronti == 0) { // a child that never ends fails its test, it does not stall the suite
             kill(figlio, SIGKILL);
+            ADD_FAILURE() << "child killed after " << secondi_massimi << " s";
             break;
         }
         char buf[4096];

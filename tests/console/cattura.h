@@ -44,5 +44,5 @@ void inizia_cattura();
 std::string fine_cattura();
 
 // Runs f in a child process and returns what it printed, for code that never returns: the child ends
-// when f returns or exits. A child still running after secondi_massimi is killed.
-std::string uscita_in_figlio(const std::function<void()>& f, int secondi_massimi = 60);
+// when f returns or exits. A child still running after secondi_massimi is killed, which fails the test.
+std::string uscita_in_figlio(const std::function<void()>& f, int secondi_massimi = 5);

@@ -100,6 +100,17 @@ bool esito_sessione::esiste(const std::string& nome) const {
 }
 
 namespace {
+// The test one of whose sessions ran out of time.
+const testing::TestInfo* prova_scaduta = nullptr;
+
+const testing::TestInfo* prova_in_corso() {
+    return testing::UnitTest::GetInstance()->current_test_info();
+}
+
+std::string inizio_di(const std::string& ingresso) {
+    return ingresso.size() > 80 ? ingresso.substr(0, 80) + "..." : ingresso;
+}
+
 // Reads what is there on a pipe into testo; false once the writer has gone.
 bool travasa(int fd, std::string& testo) {
     char blocco[1 << 16];
@@ -127,6 +138,12 @@ esito_sessione esegui_karvo(const opzioni_sessione& o) {
     esito_sessione e;
     e.proprieta = prepara_cartella(o);
     e.cartella = e.proprieta->percorso();
+    if (prova_scaduta != nullptr && prova_scaduta == prova_in_corso()) {
+        ADD_FAILURE() << "session not run, an earlier one of this test ran out of time; input:\n"
+                      << inizio_di(o.ingresso);
+        e.scaduto = true;
+        return e;
+    }
     fs::path ingresso = e.cartella + ".stdin";
     scrivi(ingresso, o.ingresso);
 
@@ -193,6 +210,11 @@ esito_sessione esegui_karvo(const opzioni_sessione& o) {
     }
     e.stato = (!e.scaduto && WIFEXITED(stato)) ? WEXITSTATUS(stato) : -1;
     fs::remove(ingresso);
+    if (e.scaduto) {
+        ADD_FAILURE() << "karvo killed after " << o.secondi_massimi << " s; input:\n"
+                      << inizio_di(o.ingresso);
+        prova_scaduta = prova_in_corso();
+    }
     return e;
 }
 

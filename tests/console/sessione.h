@@ -36,7 +36,9 @@ struct opzioni_sessione {
     bool display = false;                    // keep DISPLAY (for window tests); removed otherwise
     bool risorse = false;                    // copy font/ and grafica/ of the run folder in
     std::map<std::string, std::string> file; // files laid in the folder before the run
-    int secondi_massimi = 120;               // killed after this
+    // Killed after this, which fails the test. A session of a few options takes well under 0.1 s, also
+    // under the sanitizers; one that runs many steps or fixtures sets a bound that fits its work.
+    int secondi_massimi = 5;
     long limite_file = -1; // largest file the program may write (RLIMIT_FSIZE, SIGXFSZ ignored); -1: none
     std::string cartella;  // reuse this folder (the caller's, left to it) instead of a fresh one
     std::function<void(const std::filesystem::path&)> prepara; // last touches to the folder before the run
@@ -54,6 +56,8 @@ struct esito_sessione {
     bool esiste(const std::string& nome) const;
 };
 
+// A session that runs out of its bound fails the test, and the test's later sessions fail at once
+// without running: a program that hangs costs a test one bound, not one for each of its sessions.
 esito_sessione esegui_karvo(const opzioni_sessione& opzioni);
 // Replaces the calling process with programma and the command line of opzioni, under faketime when
 // opzioni has a clock; returns only when that fails.

@@ -52,9 +52,11 @@ std::string ripeti(const std::string& s, int volte) {
     return r;
 }
 
-esito_sessione sessione(const std::string& ingresso, bool con_file = true) {
+esito_sessione sessione(const std::string& ingresso, bool con_file = true,
+                        int secondi_massimi = opzioni_sessione().secondi_massimi) {
     opzioni_sessione o;
     o.ingresso = ingresso;
+    o.secondi_massimi = secondi_massimi;
     o.orologio = orologio;
     if (con_file) o.file = file_prova();
     return esegui_karvo(o);
@@ -330,7 +332,8 @@ TEST(SessioneCampionato, OptionSeventeenAfterNineCountsEightTeams) {
 }
 
 TEST(SessioneCampionato, OptionSixteenAfterAChaseEndedOnTheBallStaysOnThePitch) {
-    auto e = sessione("17\n" + numeri(scelti_17, 8) + ripeti("1\n", turni_alla_palla) + "16\n0\n");
+    // A thousand steps: some 0.4 s under the sanitizers.
+    auto e = sessione("17\n" + numeri(scelti_17, 8) + ripeti("1\n", turni_alla_palla) + "16\n0\n", true, 15);
     ASSERT_EQ(e.stato, 0);
     auto t = tratti(e.uscita);
     ASSERT_EQ(t.size(), 2u);
@@ -368,7 +371,7 @@ TEST(SessioneCampionato, RepeatingOptionFifteenKeepsPeakMemoryFlat) {
     getrusage(RUSAGE_CHILDREN, &uso);
     const long picco_una = uso.ru_maxrss; // KiB
 
-    auto cento = sessione(inizio + ripeti("15\n0\n", 100) + "0\n");
+    auto cento = sessione(inizio + ripeti("15\n0\n", 100) + "0\n", true, 15); // near 1 s under the sanitizers
     ASSERT_EQ(cento.stato, 0);
     getrusage(RUSAGE_CHILDREN, &uso);
     EXPECT_EQ(conta(cento.uscita, "giocatore prima squadra forza "), 101);

@@ -160,7 +160,6 @@ TEST(FileSpeciali, EveryOptionReportsWhatItCannotUseAndKeepsWhatTheFileHeld) {
         opzioni_sessione o;
         o.ingresso = c.ingresso;
         o.limite_file = c.limite;
-        o.secondi_massimi = 20;
         o.prepara = [&c](const fs::path& cartella) { prepara(cartella, c); };
         esito_sessione e = esegui_karvo(o);
         EXPECT_FALSE(e.scaduto);

@@ -47,8 +47,9 @@ TEST(Menu, FailedReadsEndTheLoop) {
 }
 
 TEST(Menu, TrailingLettersAreLeftForTheNextRead) {
-    // "19x": option 19 runs, then the read of "x" fails and ends the loop.
-    auto e = esegui_karvo("19x\n");
+    // "19x": option 19 runs, then the read of "x" fails and ends the loop. The lines after it tell
+    // this from a menu that drops the rest of the line: that one would run 19 again.
+    auto e = esegui_karvo("19x\n19\n0\n");
     EXPECT_EQ(e.stato, 0);
     EXPECT_EQ(conta(e.uscita, "caricato su memoria\n"), 1);
     EXPECT_EQ(conta(e.uscita, testo_menu()), 2);

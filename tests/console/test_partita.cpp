@@ -85,7 +85,10 @@ TEST(OpzionePartita, OptionThreeReportsAFileItCannotCreateAndRunsAllTheSame) {
 
 TEST(OpzionePartita, OptionSixteenEndsWithThePlayerAtFourHundredAndTheFlagClear) {
     // Run twice: a flag left set would skip the first chase of the second run.
-    auto e = esegui_karvo("16\n16\n3\n0\n");
+    opzioni_sessione o;
+    o.ingresso = "16\n16\n3\n0\n";
+    o.secondi_massimi = 15; // two thousand steps: some 0.6 s under the sanitizers
+    auto e = esegui_karvo(o);
     ASSERT_EQ(e.stato, 0);
     ASSERT_FALSE(e.scaduto);
     const std::string& menu = testo_menu();

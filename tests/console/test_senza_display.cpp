@@ -23,6 +23,8 @@ TEST(SenzaDisplay, EveryOptionWithoutAWindowWorks) {
         o.ingresso = ingresso;
         o.risorse = true;
         o.display = c.display != nullptr;
+        // Sixteen options, the world map among them: near 1 s under the sanitizers.
+        o.secondi_massimi = 15;
         if (c.display != nullptr) setenv("DISPLAY", c.display, 1);
         auto e = esegui_karvo(o);
         unsetenv("DISPLAY");

@@ -13,7 +13,7 @@ TEST(SondaOrologio, CountsRiseByAtLeastTwoHundredUntilTheProcessIsKilled) {
     o.ingresso = "21\n0\n";
     processo_karvo k("", o);
     const std::string prefisso = "\ntest : ", suffisso = " secondi\n";
-    ASSERT_TRUE(k.attendi_testo(suffisso, 60000, 3)) << k.uscita();
+    ASSERT_TRUE(k.attendi_testo(suffisso, attesa, 3)) << k.uscita();
     EXPECT_FALSE(k.attendi_fine(0)); // it never comes back to the menu
     k.termina();
     const std::string uscita = k.uscita();

@@ -54,6 +54,7 @@ TEST_P(Proprieta, CompletedDrawsKeepTheirRules) {
         const karvo::estrazione::esito& e = c.e;
         const std::string& uscita = c.uscita;
         ASSERT_TRUE(e.estratto);
+        ASSERT_FALSE(e.interrotto); // a draw cut short has no listing to read
 
         verifiche::girone_completo(g, n);
         if (n == 8)

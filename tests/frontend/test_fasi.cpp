@@ -271,7 +271,7 @@ TEST_F(Partita, NewGameGoesOnWhenListaTxtCannotBeOpened) {
         fs::remove("C:lista_squadre.txt");
         c.prepara();
         human locale;
-        alarm(20); // an open that waits for ever ends the test instead
+        alarm(5); // an open that waits for ever ends the test instead
         inizia_cattura();
         nuova_partita(locale);
         std::string uscita = fine_cattura();
@@ -312,7 +312,6 @@ TEST(Opzione18, WithoutADisplayTheRoadEndsAndMainReturnsZero) {
         opzioni_sessione o;
         o.ingresso = "18\n1\n0\n"; // nothing after 18 is read: the menu never comes back
         o.risorse = c.risorse;
-        o.secondi_massimi = 60;
         esito_sessione e = esegui_karvo(o);
         EXPECT_FALSE(e.scaduto);
         EXPECT_EQ(e.stato, 0);

@@ -54,25 +54,42 @@ std::string tracce() {
 
 TEST_F(MappaTest, ValuesTakeTheColourOfTheirRowAtEveryBoundary) {
     const sf::Color grigio(55, 55, 55), verde_scuro(50, 120, 30);
+    // The named colours are checked where their rows are, since other tests compare against them.
     struct caso {
         int valore;
         sf::Color colore;
+        const sf::Color* nome = nullptr;
     } casi[] = {
-        {-1, grigio},         {0, grigio},
-        {1, verde_scuro},     {2, grigio},
-        {9, grigio},          {10, grigio},
-        {19, grigio},         {20, sf::Color(255, 0, 0)},
-        {21, {255, 28, 0}},   {22, {255, 56, 0}},
-        {23, {255, 85, 0}},   {24, {255, 113, 0}},
-        {25, {255, 141, 0}},  {26, {255, 170, 0}},
-        {27, {255, 198, 0}},  {28, {255, 226, 0}},
-        {29, {255, 255, 0}},  {30, verde_scuro},
-        {31, {0, 255, 0}},    {34, {0, 255, 0}},
-        {35, grigio},         {69, grigio},
-        {70, {255, 0, 255}},  {79, {255, 0, 255}},
-        {80, grigio},         {89, grigio},
-        {90, {0, 255, 255}},  {99, {0, 255, 255}},
-        {100, grigio},        {-2147483647 - 1, grigio},
+        {-1, grigio},
+        {0, grigio},
+        {1, verde_scuro, &dark_green},
+        {2, grigio},
+        {9, grigio},
+        {10, grigio, &grey},
+        {19, grigio},
+        {20, sf::Color(255, 0, 0)},
+        {21, {255, 28, 0}, &rosso1},
+        {22, {255, 56, 0}, &rosso2},
+        {23, {255, 85, 0}, &rosso3},
+        {24, {255, 113, 0}, &rosso4},
+        {25, {255, 141, 0}, &rosso5},
+        {26, {255, 170, 0}, &rosso6},
+        {27, {255, 198, 0}, &rosso7},
+        {28, {255, 226, 0}, &rosso8},
+        {29, {255, 255, 0}, &rosso9},
+        {30, verde_scuro},
+        {31, {0, 255, 0}},
+        {34, {0, 255, 0}},
+        {35, grigio},
+        {69, grigio},
+        {70, {255, 0, 255}},
+        {79, {255, 0, 255}},
+        {80, grigio},
+        {89, grigio},
+        {90, {0, 255, 255}},
+        {99, {0, 255, 255}},
+        {100, grigio},
+        {-2147483647 - 1, grigio},
         {2147483647, grigio},
     };
     // Case n in cell (n, 0), the others left at 0: one construction checks them all.
@@ -85,21 +102,11 @@ TEST_F(MappaTest, ValuesTakeTheColourOfTheirRowAtEveryBoundary) {
     for (const caso& k : casi) {
         EXPECT_EQ(world_zone[n++][0].getFillColor(), k.colore) << k.valore;
         EXPECT_EQ(karvo::colore_cella(k.valore), k.colore) << k.valore;
+        if (k.nome != nullptr) {
+            EXPECT_EQ(*k.nome, k.colore) << k.valore;
+        }
     }
     EXPECT_EQ(world_zone[69][69].getFillColor(), grigio);
-}
-
-TEST_F(MappaTest, TheElevenColoursHoldTheirValues) {
-    struct caso {
-        const sf::Color* colore;
-        sf::Color atteso;
-    } casi[] = {
-        {&grey, {55, 55, 55, 255}},    {&dark_green, {50, 120, 30, 255}}, {&rosso1, {255, 28, 0, 255}},
-        {&rosso2, {255, 56, 0, 255}},  {&rosso3, {255, 85, 0, 255}},      {&rosso4, {255, 113, 0, 255}},
-        {&rosso5, {255, 141, 0, 255}}, {&rosso6, {255, 170, 0, 255}},     {&rosso7, {255, 198, 0, 255}},
-        {&rosso8, {255, 226, 0, 255}}, {&rosso9, {255, 255, 0, 255}}};
-    for (const caso& k : casi)
-        EXPECT_EQ(*k.colore, k.atteso);
 }
 
 TEST_F(MappaTest, SquaresTileTheMapFromTheBottomLeft) {

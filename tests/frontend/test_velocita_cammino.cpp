@@ -153,7 +153,7 @@ TEST_F(Cammino, UnwritableResultsFileReportsEveryGroupAndTheRunsGoOn) {
         c.prepara();
         chiamate = 0;
         orologio_finto = 0;
-        alarm(20); // an open that waits for ever ends the test instead
+        alarm(5); // an open that waits for ever ends the test instead
         inizia_cattura();
         karvo::percorri_punti({{0, 499, 0}, {0, 499, 1}}, corsa_finta());
         std::string console = fine_cattura();

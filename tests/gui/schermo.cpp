@@ -164,7 +164,8 @@ void processo_karvo::termina() {
 
 std::string comando_x(const std::string& display, const std::string& comando) {
     // Bounded: import waits for ever on a window that has gone, and a hang must fail its test instead.
-    std::string pieno = "DISPLAY=" + display + " timeout -k 5 60 " + comando + " 2>/dev/null";
+    std::string pieno = "DISPLAY=" + display + " timeout -k 2 " + std::to_string(attesa / 1000) + " " +
+                        comando + " 2>/dev/null";
     std::string risultato;
     if (FILE* p = popen(pieno.c_str(), "r")) {
         char buf[4096];
@@ -190,6 +191,27 @@ unsigned long attendi_finestra(const std::string& display, const std::string& ti
 bool finestra_esiste(const std::string& display, unsigned long finestra) {
     return comando_x(display, "xwininfo -id " + std::to_string(finestra)).find("Map State: IsViewable") !=
            std::string::npos;
+}
+
+finestre_nuove::finestre_nuove(const std::string& display) : x_(XOpenDisplay(display.c_str())) {
+    if (x_ == nullptr) return;
+    XSelectInput(x_, DefaultRootWindow(x_), SubstructureNotifyMask);
+    XSync(x_, False);
+}
+
+finestre_nuove::~finestre_nuove() {
+    if (x_ != nullptr) XCloseDisplay(x_);
+}
+
+const std::vector<unsigned long>& finestre_nuove::mappate() {
+    if (x_ == nullptr) return mappate_;
+    XSync(x_, False);
+    while (XPending(x_) > 0) {
+        XEvent e;
+        XNextEvent(x_, &e);
+        if (e.type == MapNotify && e.xmap.event == DefaultRootWindow(x_)) mappate_.push_back(e.xmap.window);
+    }
+    return mappate_;
 }
 
 geometria geometria_finestra(const std::string& display, unsigned long finestra) {

@@ -7,6 +7,11 @@
 #include <sys/types.h>
 #include <vector>
 
+// The bound of every wait on a running program, in milliseconds. The slowest such wait (a window or a
+// screen that llvmpipe draws under the sanitizers) takes about 0.3 s, so only a hang runs into it;
+// a wait that covers a longer run of work sets its own.
+inline constexpr int attesa = 10000;
+
 // A private Xvfb (1600x1200x24) for the life of the object.
 class xvfb {
   public:
@@ -58,6 +63,22 @@ std::string comando_x(const std::string& display, const std::string& comando);
 // Id of the first viewable window whose name is exactly titolo, 0 if none appears in time.
 unsigned long attendi_finestra(const std::string& display, const std::string& titolo, int millisecondi);
 bool finestra_esiste(const std::string& display, unsigned long finestra);
+
+// Top-level windows mapped on the display from construction on, taken from the X server's notices as
+// they come, so a window still counts after its program has gone and the server has destroyed it.
+class finestre_nuove {
+  public:
+    explicit finestre_nuove(const std::string& display);
+    ~finestre_nuove();
+    finestre_nuove(const finestre_nuove&) = delete;
+    finestre_nuove& operator=(const finestre_nuove&) = delete;
+    bool pronto() const { return x_ != nullptr; }
+    const std::vector<unsigned long>& mappate(); // ids, in the order they were mapped
+
+  private:
+    struct _XDisplay* x_ = nullptr;
+    std::vector<unsigned long> mappate_;
+};
 
 struct geometria {
     int x = 0, y = 0, larghezza = 0, altezza = 0;

@@ -10,7 +10,6 @@
 #include <thread>
 
 inline const char* const titolo_principale = "KARVO -Alpha Version 0.0.1.11-";
-inline constexpr int attesa = 60000; // every wait is bounded; llvmpipe under the sanitizers is slow
 
 struct strada {
     xvfb x;

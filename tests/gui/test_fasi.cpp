@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <regex>
@@ -55,6 +56,16 @@ bool menu_gestione(const immagine& im) {
            conta(im, voce_new_game, acceso) == 0;
 }
 
+// The process ends within the bound and maps no window before it does; false as soon as one is mapped.
+bool fine_senza_finestre(processo_karvo& k, finestre_nuove& nuove) {
+    auto fine = std::chrono::steady_clock::now() + std::chrono::milliseconds(attesa);
+    do {
+        if (!nuove.mappate().empty()) return false;
+        if (k.attendi_fine(100)) return nuove.mappate().empty();
+    } while (std::chrono::steady_clock::now() < fine);
+    return false;
+}
+
 int righe(const std::string& testo) {
     return static_cast<int>(std::count(testo.begin(), testo.end(), '\n'));
 }
@@ -78,10 +89,12 @@ TEST(Fasi, EnterStartsNewGameReachesTheManagementMenuAndACloseThereEndsTheProces
     EXPECT_EQ(righe(file.file("C:lista.txt")), 10);
     EXPECT_EQ(righe(file.file("C:lista_squadre.txt")), 9);
 
+    // Once the process has gone, so have its windows: a window that opens is watched for until the end.
+    finestre_nuove nuove(s.d());
+    ASSERT_TRUE(nuove.pronto());
     chiudi_finestra(s.d(), s.principale);
-    ASSERT_TRUE(s.k->attendi_fine(attesa));
+    ASSERT_TRUE(fine_senza_finestre(*s.k, nuove)) << s.k->uscita();
     EXPECT_EQ(s.k->stato(), 0);
-    EXPECT_EQ(attendi_finestra(s.d(), "Partita", 500), 0u);
 }
 
 TEST(Fasi, BrowsingPlayersAndTeamsKeepsTheSelection) {

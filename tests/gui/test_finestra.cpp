@@ -8,7 +8,7 @@ TEST(FinestraPrincipale, IsOpenWithItsTitleSizeAndStyleWhenTheMenuFirstAppears) 
     ASSERT_TRUE(x.pronto());
     // No input yet: karvo prints its menu and waits for the first option.
     processo_karvo k(x.display(), opzioni_sessione{});
-    ASSERT_TRUE(k.attendi_testo("inserisci numero\n", 30000)) << k.uscita();
+    ASSERT_TRUE(k.attendi_testo("inserisci numero\n", attesa)) << k.uscita();
     // One look, no waiting: the window must already be mapped.
     unsigned long id = attendi_finestra(x.display(), "KARVO -Alpha Version 0.0.1.11-", 0);
     ASSERT_NE(id, 0u);
@@ -25,6 +25,6 @@ TEST(FinestraPrincipale, IsOpenWithItsTitleSizeAndStyleWhenTheMenuFirstAppears) 
     EXPECT_EQ(proprieta.find("program specified maximum size"), std::string::npos) << proprieta;
 
     k.scrivi("0\n");
-    ASSERT_TRUE(k.attendi_fine(30000));
+    ASSERT_TRUE(k.attendi_fine(attesa));
     EXPECT_EQ(k.stato(), 0);
 }

@@ -63,7 +63,7 @@ class VistaGlut : public ::testing::Test {
     void SetUp() override { ASSERT_TRUE(x.pronto()); }
     // The view's window, once it is up where the view places it.
     unsigned long apri(processo_karvo& k) {
-        unsigned long w = attendi_finestra(x.display(), "Karvo", 30000);
+        unsigned long w = attendi_finestra(x.display(), "Karvo", attesa);
         EXPECT_NE(w, 0u) << k.uscita();
         return w;
     }
@@ -102,7 +102,7 @@ TEST_F(VistaGlut, PointsFromMouseAndKeysThenEReturnsAndTheViewOpensAgain) {
     std::set<pixel> dopo_altri = bianchi(cattura(d, w));
 
     premi_tasto(d, w, "e");
-    ASSERT_TRUE(k.attendi_testo(fine_menu, 20000, 3)) << k.uscita();
+    ASSERT_TRUE(k.attendi_testo(fine_menu, attesa, 3)) << k.uscita();
     std::string uscita = k.uscita();
     ASSERT_EQ(uscita.rfind(testo_menu() + testo_menu(), 0), 0u);
     EXPECT_NE(uscita.find("posizione giocatore finale X "), std::string::npos);
@@ -128,9 +128,9 @@ TEST_F(VistaGlut, PointsFromMouseAndKeysThenEReturnsAndTheViewOpensAgain) {
     std::set<pixel> nuovo = {punto_1(10, 490)};
     EXPECT_EQ(attendi_bianchi(d, w2, 1), nuovo);
     premi_tasto(d, w2, "e");
-    ASSERT_TRUE(k.attendi_testo(fine_menu, 20000, 4)) << k.uscita();
+    ASSERT_TRUE(k.attendi_testo(fine_menu, attesa, 4)) << k.uscita();
     k.scrivi("0\n");
-    ASSERT_TRUE(k.attendi_fine(20000));
+    ASSERT_TRUE(k.attendi_fine(attesa));
     EXPECT_EQ(k.stato(), 0);
 }
 
@@ -142,9 +142,9 @@ TEST_F(VistaGlut, BeforeTheGridsExistTheStepsStillRun) {
     ASSERT_NE(w, 0u);
     premi_tasto(x.display(), w, "space");
     premi_tasto(x.display(), w, "e");
-    ASSERT_TRUE(k.attendi_testo(fine_menu, 20000, 2)) << k.uscita();
+    ASSERT_TRUE(k.attendi_testo(fine_menu, attesa, 2)) << k.uscita();
     k.scrivi("0\n");
-    ASSERT_TRUE(k.attendi_fine(20000));
+    ASSERT_TRUE(k.attendi_fine(attesa));
     EXPECT_EQ(k.stato(), 0);
     EXPECT_EQ(posizioni(k.uscita()).size(), 4u) << k.uscita();
 }
@@ -160,10 +160,10 @@ TEST_F(VistaGlut, WindowCloseEndsTheProcessUnlessARightPressCameFirst) {
         if (destro) clic(x.display(), w, 200, 200, 3);
         chiudi_finestra(x.display(), w);
         if (destro) {
-            ASSERT_TRUE(k.attendi_testo(fine_menu, 20000, 3)) << k.uscita();
+            ASSERT_TRUE(k.attendi_testo(fine_menu, attesa, 3)) << k.uscita();
             k.scrivi("0\n");
         }
-        ASSERT_TRUE(k.attendi_fine(20000)) << destro;
+        ASSERT_TRUE(k.attendi_fine(attesa)) << destro;
         EXPECT_EQ(k.stato(), 0);
         EXPECT_EQ(conta(k.uscita(), fine_menu), destro ? 3 : 2);
     }

@@ -95,10 +95,10 @@ TEST(VistaMappa, ScreenshotMatchesThePrintedMapSquareBySquare) {
         if (c.da_file) o.file["mappa.txt"] = mappa_di_prova();
         processo_karvo k(x.display(), o, viewer);
         // The view is built once its last trace is out.
-        ASSERT_TRUE(k.attendi_testo("fine ciclo x", 60000)) << c.descrizione;
+        ASSERT_TRUE(k.attendi_testo("fine ciclo x", attesa)) << c.descrizione;
         mappa m;
         ASSERT_TRUE(leggi_mappa(k.uscita(), m)) << c.descrizione;
-        unsigned long id = attendi_finestra(x.display(), "KARVO -Alpha Version 0.0.1.11-", 10000);
+        unsigned long id = attendi_finestra(x.display(), "KARVO -Alpha Version 0.0.1.11-", attesa);
         ASSERT_NE(id, 0u) << c.descrizione;
         // Frames come every few milliseconds; the first may not be on the screen yet.
         std::string differenza = "no picture";
@@ -108,7 +108,7 @@ TEST(VistaMappa, ScreenshotMatchesThePrintedMapSquareBySquare) {
         });
         EXPECT_EQ(differenza, "") << c.descrizione;
         chiudi_finestra(x.display(), id);
-        ASSERT_TRUE(k.attendi_fine(20000)) << c.descrizione;
+        ASSERT_TRUE(k.attendi_fine(attesa)) << c.descrizione;
         EXPECT_EQ(k.stato(), 0) << c.descrizione;
     }
 }

@@ -107,8 +107,9 @@ TEST(ProvaVelocita, APointNextToTheBallRunsTenTimesThenGetsItsMeanAndLastRunAndA
     ASSERT_NE(w, 0u) << k.uscita();
     chiudi_finestra(d, w);
 
-    // The first point's ten runs are over and the window is still open, running the second point.
-    ASSERT_TRUE(k.attendi_testo(riga_tempo, attesa, 10)) << coda(k.uscita());
+    // The first point's ten runs are over and the window is still open, running the second point. The
+    // ten chases take about 3 s.
+    ASSERT_TRUE(k.attendi_testo(riga_tempo, 4 * attesa, 10)) << coda(k.uscita());
     EXPECT_TRUE(finestra_esiste(d, w));
     premi_tasto(d, w, "p");
     ASSERT_TRUE(k.attendi_fine(attesa));

@@ -9,7 +9,7 @@ TEST(Xvfb, KarvoRunsOnAPrivateServer) {
     opzioni_sessione o;
     o.ingresso = "0\n";
     processo_karvo k(x.display(), o);
-    ASSERT_TRUE(k.attendi_fine(30000));
+    ASSERT_TRUE(k.attendi_fine(attesa));
     EXPECT_EQ(k.stato(), 0);
     EXPECT_EQ(k.uscita(), testo_menu());
 }

@@ -185,14 +185,35 @@ TEST(Human, SharedGridHelpers) {
     EXPECT_EQ(g, nullptr);
 }
 
-TEST(Human, CopiaHumanChangesNeitherRecord) {
+TEST(Human, CopiaHumanChangesNeitherRecordNorWhatTheyShare) {
+    // Its copies share the callers' name texts and grids, so a write through them would reach the
+    // callers: those are checked with the records' own bytes.
     human a;
     human b;
     a.set_forza(11);
     b.set_forza(22);
-    auto prima_a = byte_di(a);
-    auto prima_b = byte_di(b);
+    a.set_nome_reale("Aldo");
+    b.set_nome_reale("Bruno");
+    for (human* h : {&a, &b}) {
+        h->set_nome();
+        h->pos_generate();
+    }
+    auto griglia_intatta = [](campo g) {
+        for (int x = 0; x < karvo::lato_campo; ++x)
+            for (int y = 0; y < karvo::lato_campo; ++y)
+                if (g[x][y] != x * karvo::lato_campo + y) return false;
+        return true;
+    };
+    const auto prima_a = byte_di(a), prima_b = byte_di(b);
     copia_human(a, b);
     EXPECT_EQ(byte_di(a), prima_a);
     EXPECT_EQ(byte_di(b), prima_b);
+    EXPECT_STREQ(a.nome_reale, "Aldo");
+    EXPECT_STREQ(a.nome, "Aldo");
+    EXPECT_STREQ(b.nome_reale, "Bruno");
+    EXPECT_STREQ(b.nome, "Bruno");
+    EXPECT_TRUE(griglia_intatta(a.pos));
+    EXPECT_TRUE(griglia_intatta(b.pos));
+    a.destroy_pos_human();
+    b.destroy_pos_human();
 }
