@@ -194,10 +194,10 @@ TEST_F(VistaGlut, TheCommandLineChoosesTheDisplayAndOneThatCannotOpenIsReported)
             unsigned long w = apri(k);
             ASSERT_NE(w, 0u);
             premi_tasto(x.display(), w, "e");
-            ASSERT_TRUE(k.attendi_testo(fine_menu, 20000, 2)) << k.uscita();
+            ASSERT_TRUE(k.attendi_testo(fine_menu, attesa, 2)) << k.uscita();
             k.scrivi("0\n");
         }
-        ASSERT_TRUE(k.attendi_fine(20000)) << k.uscita();
+        ASSERT_TRUE(k.attendi_fine(attesa)) << k.uscita();
         EXPECT_EQ(k.stato(), 0) << k.uscita();
         const bool detto = k.uscita().find("impossibile aprire la finestra opengl.\n") != std::string::npos;
         EXPECT_EQ(detto, !c.apre) << k.uscita();
