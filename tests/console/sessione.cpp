@@ -122,6 +122,12 @@ bool travasa(int fd, std::string& testo) {
 }
 } // namespace
 
+void sgombra_orologio(int pid) {
+    std::error_code ignora;
+    for (const char* nome : {"/dev/shm/faketime_shm_", "/dev/shm/sem.faketime_sem_"})
+        fs::remove(nome + std::to_string(pid), ignora);
+}
+
 void esegui_programma(const std::string& programma, const opzioni_sessione& o) {
     std::vector<std::string> parole;
     if (!o.orologio.empty()) parole = {"faketime", "-f", o.orologio};
@@ -209,6 +215,7 @@ esito_sessione esegui_karvo(const opzioni_sessione& o) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     e.stato = (!e.scaduto && WIFEXITED(stato)) ? WEXITSTATUS(stato) : -1;
+    if (e.scaduto && !o.orologio.empty()) sgombra_orologio(pid);
     fs::remove(ingresso);
     if (e.scaduto) {
         ADD_FAILURE() << "karvo killed after " << o.secondi_massimi << " s; input:\n"

@@ -59,6 +59,10 @@ struct esito_sessione {
 // A session that runs out of its bound fails the test, and the test's later sessions fail at once
 // without running: a program that hangs costs a test one bound, not one for each of its sessions.
 esito_sessione esegui_karvo(const opzioni_sessione& opzioni);
+// After a session killed and reaped: faketime keeps its clock in a shared-memory file and a semaphore
+// named after its pid, which only its own end removes, and a later faketime given that pid again
+// would refuse to start.
+void sgombra_orologio(int pid);
 // Replaces the calling process with programma and the command line of opzioni, under faketime when
 // opzioni has a clock; returns only when that fails.
 void esegui_programma(const std::string& programma, const opzioni_sessione& opzioni);

@@ -158,6 +158,7 @@ void processo_karvo::termina() {
     kill(pid_, SIGKILL);
     int s;
     waitpid(pid_, &s, 0);
+    sgombra_orologio(pid_);
     finito_ = true;
     stato_ = -1;
 }
