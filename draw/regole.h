@@ -578,10 +578,11 @@ constexpr void verifica_completamenti(const schema& s) {
     }
 }
 
-// Arguments a printf format takes: one per conversion and one per '*' width or precision; "%%"
-// takes none.
-constexpr bool dentro_conversione(char c) {
-    for (const char* p = "-+ #'0123456789.*hlLqjzt"; *p != '\0'; ++p)
+// Arguments a printf format takes, every one an int: one per conversion and one per '*' width or
+// precision; "%%" takes none. A conversion that takes anything but an int stops the build, since
+// stampa gives ints only.
+constexpr bool uno_di(const char* insieme, char c) {
+    for (const char* p = insieme; *p != '\0'; ++p)
         if (*p == c) return true;
     return false;
 }
@@ -593,9 +594,12 @@ constexpr int argomenti_di(const char* f) {
             ++f;
             continue;
         }
-        while (dentro_conversione(*f))
+        while (uno_di("-+ #'0123456789.*", *f))
             n += *f++ == '*';
-        if (*f++ == '\0') throw "formato che finisce dentro una conversione";
+        while (*f == 'h')
+            ++f;
+        if (*f == '\0') throw "formato che finisce dentro una conversione";
+        if (!uno_di("diouxXc", *f++)) throw "formato con una conversione che non prende un int";
         ++n;
     }
     return n;
