@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <sys/file.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -29,14 +29,17 @@ int apri_regolare(const char* nome, int modo, mode_t permessi = 0) {
     return fd;
 }
 
-bool scrivi_tutto(int fd, const std::string& testo) {
+// All of testo, at the file's position, or from offset dove when it is given (not for O_APPEND files,
+// where Linux appends whatever the offset).
+bool scrivi_tutto(int fd, const std::string& testo, off_t dove = -1) {
     const char* p = testo.data();
     std::size_t resto = testo.size();
     while (resto > 0) {
-        ssize_t n = ::write(fd, p, resto);
+        ssize_t n = dove < 0 ? ::write(fd, p, resto) : ::pwrite(fd, p, resto, dove);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false; // a full disk or a size limit
         p += n;
+        if (dove >= 0) dove += n;
         resto -= static_cast<std::size_t>(n);
     }
     return true;
@@ -84,18 +87,6 @@ bool lunghezza(int fd, off_t& n) {
     return true;
 }
 
-bool scrivi_da(int fd, const char* p, std::size_t resto, off_t dove) {
-    while (resto > 0) {
-        ssize_t n = ::pwrite(fd, p, resto, dove);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        dove += n;
-        resto -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 bool leggi_tutto(int fd, std::string& testo) {
     char blocco[1 << 14];
     for (off_t dove = 0;;) {
@@ -113,11 +104,11 @@ bool leggi_tutto(int fd, std::string& testo) {
 bool sovrascrivi(int fd, const std::string& testo) {
     std::string vecchio;
     if (!leggi_tutto(fd, vecchio)) return false;
-    if (scrivi_da(fd, testo.data(), testo.size(), 0) &&
-        ::ftruncate(fd, static_cast<off_t>(testo.size())) == 0 && ::fsync(fd) == 0)
+    if (scrivi_tutto(fd, testo, 0) && ::ftruncate(fd, static_cast<off_t>(testo.size())) == 0 &&
+        ::fsync(fd) == 0)
         return true;
     // Best effort, as in riporta_a: the failure is reported whatever this gives.
-    if (scrivi_da(fd, vecchio.data(), vecchio.size(), 0)) riporta_a(fd, static_cast<off_t>(vecchio.size()));
+    if (scrivi_tutto(fd, vecchio, 0)) riporta_a(fd, static_cast<off_t>(vecchio.size()));
     ::fsync(fd);
     return false;
 }
