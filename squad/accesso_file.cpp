@@ -1,11 +1,20 @@
 #include "accesso_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace karvo {
@@ -64,13 +73,10 @@ bool fallito() {
 void riporta_a(int fd, off_t lunghezza) {
     if (::ftruncate(fd, lunghezza) != 0) return;
 }
-void riporta_a(const char* nome, off_t lunghezza) {
-    if (::truncate(nome, lunghezza) != 0) return;
-}
 
-// An exclusive lock, waited for a few seconds at most: another session holds it for one append, and
-// a program that keeps it must not stop this one. Where locks are not supported the file is used
-// without one, as it always was.
+// An exclusive lock, waited for a few seconds at most: another session holds it for one append or one
+// save in place, and a program that keeps it must not stop this one. Where locks are not supported the
+// file is used without one, as it always was.
 bool blocca(int fd) {
     for (int prova = 0; prova < 500; ++prova) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
@@ -99,71 +105,184 @@ bool leggi_tutto(int fd, std::string& testo) {
     }
 }
 
-// Writes the new text over the old one in the same file, which keeps every name, owner and mode it
-// has. The old bytes are read first and put back when any step fails.
-bool sovrascrivi(int fd, const std::string& testo) {
-    std::string vecchio;
-    if (!leggi_tutto(fd, vecchio)) return false;
-    if (scrivi_tutto(fd, testo, 0) && ::ftruncate(fd, static_cast<off_t>(testo.size())) == 0 &&
-        ::fsync(fd) == 0)
-        return true;
-    // Best effort, as in riporta_a: the failure is reported whatever this gives.
-    if (scrivi_tutto(fd, vecchio, 0)) riporta_a(fd, static_cast<off_t>(vecchio.size()));
-    ::fsync(fd);
-    return false;
+// What a call of the listxattr kind gives, asked again while it grows between the size and the read.
+template <class F> bool leggi_lista(F chiedi, std::string& testo) {
+    for (;;) {
+        ssize_t n = chiedi(nullptr, 0);
+        if (n < 0) return false;
+        testo.resize(static_cast<std::size_t>(n));
+        if (n == 0) return true;
+        n = chiedi(testo.data(), testo.size());
+        if (n >= 0) {
+            testo.resize(static_cast<std::size_t>(n));
+            return true;
+        }
+        if (errno != ERANGE) return false;
+    }
 }
 
-// A temporary file beside bersaglio that can take its place whole: the same owner, group and mode as
-// vecchio, or those a new file gets when vecchio is null. non_aperto when the folder takes no new
-// file or the owner cannot be given: the old file is then written in place.
-int provvisorio_per(const std::string& bersaglio, const struct stat* vecchio, std::string& provvisorio) {
-    provvisorio = bersaglio + ".XXXXXX";
-    int fd = ::mkstemp(provvisorio.data());
-    if (fd < 0) return non_aperto;
-    mode_t permessi;
-    bool riuscito = true;
-    if (vecchio != nullptr) {
-        struct stat st;
-        riuscito = ::fstat(fd, &st) == 0;
-        if (riuscito && (st.st_uid != vecchio->st_uid || st.st_gid != vecchio->st_gid))
-            riuscito = ::fchown(fd, vecchio->st_uid, vecchio->st_gid) == 0;
-        permessi = vecchio->st_mode & 07777;
-    } else {
-        mode_t maschera = ::umask(0);
-        ::umask(maschera);
-        permessi = 0666 & ~maschera;
+using attributi = std::vector<std::pair<std::string, std::string>>;
+
+// Every extended attribute of a file, its ACLs among them, in name order; none where the file system
+// keeps none. False when one cannot be read.
+bool attributi_di(int fd, attributi& tutti) {
+    std::string nomi;
+    if (!leggi_lista([fd](char* b, std::size_t n) { return ::flistxattr(fd, b, n); }, nomi))
+        return errno == ENOTSUP;
+    for (std::size_t p = 0; p < nomi.size(); p += std::strlen(nomi.c_str() + p) + 1) {
+        const char* nome = nomi.c_str() + p;
+        std::string valore;
+        if (!leggi_lista([fd, nome](char* b, std::size_t n) { return ::fgetxattr(fd, nome, b, n); }, valore))
+            return false;
+        tutti.emplace_back(nome, valore);
     }
-    // After the owner, which clears the set-id bits.
-    if (riuscito) riuscito = ::fchmod(fd, permessi) == 0;
-    if (!riuscito) {
+    std::sort(tutti.begin(), tutti.end());
+    return true;
+}
+
+// The file's inode flags (append only, no dump, ...); 0 where the file system keeps none.
+bool segni_di(int fd, int& segni) {
+    segni = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &segni) == 0) return true;
+    return errno == ENOTTY || errno == EOPNOTSUPP || errno == EINVAL;
+}
+
+// A new file beside bersaglio, bersaglio.XXXXXX, made as fopen makes one with these permissions: the
+// umask or the folder's default ACL applies. -1 when the folder takes no new file.
+int crea_accanto(const std::string& bersaglio, mode_t permessi, std::string& provvisorio) {
+    static const char lettere[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr std::uint64_t quante = sizeof lettere - 1;
+    for (unsigned prova = 0; prova < 100; ++prova) {
+        // Not rand(): the game's random stream is not the file layer's to draw from.
+        std::uint64_t caso = 0;
+        if (::getrandom(&caso, sizeof caso, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof caso)) {
+            struct timespec t {};
+            ::clock_gettime(CLOCK_MONOTONIC, &t);
+            caso = static_cast<std::uint64_t>(t.tv_nsec) * 1000003u + static_cast<std::uint64_t>(::getpid()) +
+                   prova;
+        }
+        provvisorio = bersaglio + ".";
+        for (int k = 0; k < 6; ++k, caso /= quante)
+            provvisorio += lettere[caso % quante];
+        int fd = ::open(provvisorio.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, permessi);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// The file a save writes, opened before anything is written.
+struct salvataggio {
+    std::string nome;             // the file written: the one a link names, where it can be named
+    int fd = -1;                  // -1 while there is no file yet
+    bool leggibile = true;        // its old bytes can be read, to be put back after a failure
+    bool attraverso_link = false; // a link whose file cannot be named: written through the link
+    struct stat st {};
+};
+
+// Opens the save, or says no: to a file the user may not write, or to anything but a regular file.
+// A link is written through: the file it names is rewritten, and the link stays.
+bool apri_salvataggio(const char* nome, salvataggio& s) {
+    s.nome = nome;
+    struct stat l;
+    const bool collegamento = ::lstat(nome, &l) == 0 && S_ISLNK(l.st_mode);
+    if (collegamento) {
+        if (char* vero = ::realpath(nome, nullptr)) {
+            s.nome = vero;
+            std::free(vero);
+        } else {
+            s.attraverso_link = true; // a link to nothing yet, or a folder on the way that cannot be read
+        }
+    }
+    // A file the user may write but not read still counts as writable.
+    s.fd = apri_regolare(s.nome.c_str(), O_RDWR);
+    if (s.fd == non_aperto && errno == EACCES) {
+        s.leggibile = false;
+        s.fd = apri_regolare(s.nome.c_str(), O_WRONLY);
+    }
+    if (s.fd == non_aperto && errno == ENOENT) {
+        if (!collegamento) return true;
+        // Made where the link points, as fopen would make it.
+        s.nome = nome;
+        s.leggibile = true;
+        s.attraverso_link = true;
+        s.fd = apri_regolare(nome, O_RDWR | O_CREAT, 0666);
+    }
+    return s.fd >= 0 && ::fstat(s.fd, &s.st) == 0;
+}
+
+enum class strada { nuovo, rinomina, sul_posto };
+
+// No file yet: a new one. One name: a new copy renamed over it. More names, or a link that cannot be
+// resolved: in place.
+strada strada_di(const salvataggio& s) {
+    if (s.fd < 0) return strada::nuovo;
+    if (s.attraverso_link || s.st.st_nlink != 1) return strada::sul_posto;
+    return strada::rinomina;
+}
+
+// The whole text in the new file fd, then that file renamed to bersaglio; false, with the new file
+// taken away, when a step fails.
+bool scrivi_e_sposta(int fd, const std::string& provvisorio, const std::string& bersaglio,
+                     const std::string& testo) {
+    bool riuscito = scrivi_tutto(fd, testo) && ::fsync(fd) == 0;
+    riuscito = ::close(fd) == 0 && riuscito;
+    riuscito = riuscito && ::rename(provvisorio.c_str(), bersaglio.c_str()) == 0;
+    if (!riuscito) ::unlink(provvisorio.c_str());
+    return riuscito;
+}
+
+// A first save: a file made as fopen would make it, that appears under its name only once it is whole.
+bool scrivi_nuovo(const char* nome, const std::string& testo) {
+    std::string provvisorio;
+    int fd = crea_accanto(nome, 0666, provvisorio);
+    return fd >= 0 && scrivi_e_sposta(fd, provvisorio, nome, testo);
+}
+
+// Gives the new file nuovo the old one's owner, group and mode, and tells whether it then carries all
+// else the old file has beyond its bytes: the same extended attributes, ACLs among them, and flags.
+bool prendi_il_posto(int nuovo, const salvataggio& s) {
+    struct stat st;
+    if (::fstat(nuovo, &st) != 0) return false;
+    if ((st.st_uid != s.st.st_uid || st.st_gid != s.st.st_gid) &&
+        ::fchown(nuovo, s.st.st_uid, s.st.st_gid) != 0)
+        return false;
+    // After the owner, which clears the set-id bits. This also sets the mask of an inherited ACL.
+    if (::fchmod(nuovo, s.st.st_mode & 07777) != 0) return false;
+    attributi vecchi, nuovi;
+    int segni_vecchi = 0, segni_nuovi = 0;
+    return attributi_di(s.fd, vecchi) && attributi_di(nuovo, nuovi) && vecchi == nuovi &&
+           segni_di(s.fd, segni_vecchi) && segni_di(nuovo, segni_nuovi) && segni_vecchi == segni_nuovi;
+}
+
+// The rename road: the old file stays as it was until the rename replaces it whole. False, with nothing
+// left behind and the old file untouched, where the new copy cannot carry all the old one has or any
+// step fails (a folder that takes no new file, a full disk, a file mounted over the name, ...).
+bool scrivi_e_rinomina(const salvataggio& s, const std::string& testo) {
+    std::string provvisorio;
+    int fd = crea_accanto(s.nome, 0600, provvisorio);
+    if (fd < 0) return false;
+    if (!prendi_il_posto(fd, s)) {
         ::close(fd);
         ::unlink(provvisorio.c_str());
-        return non_aperto;
+        return false;
     }
-    return fd;
+    return scrivi_e_sposta(fd, provvisorio, s.nome, testo);
 }
 
-// errno after a failed step; a write that took nothing without saying why counts as an I/O error.
-int errore_di_ora() {
-    return errno != 0 ? errno : EIO;
-}
-
-// The new text in the temporary file, then the file renamed over bersaglio: a failure leaves the old
-// file as it was and takes the temporary one away. 0, or the errno of the step that failed.
-int scrivi_e_rinomina(int fd, const std::string& provvisorio, const std::string& bersaglio,
-                      const std::string& testo) {
-    errno = 0;
-    int errore = scrivi_tutto(fd, testo) && ::fsync(fd) == 0 ? 0 : errore_di_ora();
-    if (::close(fd) != 0 && errore == 0) errore = errore_di_ora();
-    if (errore == 0 && ::rename(provvisorio.c_str(), bersaglio.c_str()) != 0) errore = errore_di_ora();
-    if (errore != 0) ::unlink(provvisorio.c_str());
-    return errore;
-}
-
-bool nuovo_file(const char* nome, const std::string& testo) {
-    std::string provvisorio;
-    int fd = provvisorio_per(nome, nullptr, provvisorio);
-    return fd >= 0 && scrivi_e_rinomina(fd, provvisorio, nome, testo) == 0;
+// The in-place road: the new text over the old one in the same file, which keeps everything the file
+// has. It holds the lock that appends and other saves take, so that two saves never put back each
+// other's bytes; the old bytes are read first and put back when a step fails. A file that cannot be
+// read back is refused.
+bool scrivi_sul_posto(const salvataggio& s, const std::string& testo) {
+    std::string vecchio;
+    if (!s.leggibile || !blocca(s.fd) || !leggi_tutto(s.fd, vecchio)) return false;
+    if (scrivi_tutto(s.fd, testo, 0) && ::ftruncate(s.fd, static_cast<off_t>(testo.size())) == 0 &&
+        ::fsync(s.fd) == 0)
+        return true;
+    // Best effort, as in riporta_a: the failure is reported whatever this gives.
+    if (scrivi_tutto(s.fd, vecchio, 0)) riporta_a(s.fd, static_cast<off_t>(vecchio.size()));
+    ::fsync(s.fd);
+    return false;
 }
 
 } // namespace
@@ -215,79 +334,44 @@ bool aggiungi_al_file(const char* nome, const std::string& testo) {
         fd = apri_regolare(nome, O_WRONLY | O_APPEND | O_CREAT, 0666);
     }
     if (fd < 0) return fallito();
-    // The lock is held from taking the length to the close, so that a failed append cuts back its
-    // own bytes and never those another session added meanwhile.
-    if (!blocca(fd)) {
-        ::close(fd);
-        return fallito();
-    }
+    // The lock is held from taking the length until the records are on the disk or cut back, so that a
+    // failed append cuts back its own bytes and never those another session adds once it is released.
     off_t prima = 0;
-    if (!lunghezza(fd, prima)) {
+    if (!blocca(fd) || !lunghezza(fd, prima)) {
         ::close(fd);
         return fallito();
     }
     bool manca = false;
-    bool riuscito =
-        (!leggibile || manca_a_capo(fd, prima, manca)) && scrivi_tutto(fd, manca ? "\n" + testo : testo);
+    const bool riuscito = (!leggibile || manca_a_capo(fd, prima, manca)) &&
+                          scrivi_tutto(fd, manca ? "\n" + testo : testo) && ::fsync(fd) == 0;
     // Half a record would join the next append: the file goes back to its whole records.
-    if (!riuscito) {
-        riporta_a(fd, prima);
-        ::close(fd);
-        return fallito();
-    }
-    if (::close(fd) != 0) {
-        riporta_a(nome, prima);
-        return fallito();
-    }
-    return true;
+    if (!riuscito) riporta_a(fd, prima);
+    // The close releases the lock. The records are on the disk by then, so a close that fails takes
+    // nothing away.
+    ::close(fd);
+    return riuscito || fallito();
 }
 
 bool sostituisci_file(const char* nome, const std::string& testo) {
-    // A link is written through: the file it names is rewritten, and the link stays. Where that file
-    // cannot be named (a link to nothing yet, a folder on the way), it is written through the link.
-    std::string bersaglio = nome;
-    bool collegamento = false;
-    bool sul_posto = false;
-    struct stat st;
-    if (::lstat(nome, &st) == 0 && S_ISLNK(st.st_mode)) {
-        collegamento = true;
-        if (char* vero = ::realpath(nome, nullptr)) {
-            bersaglio = vero;
-            std::free(vero);
-        } else {
-            sul_posto = true;
+    salvataggio s;
+    bool fatto = apri_salvataggio(nome, s);
+    if (fatto) {
+        switch (strada_di(s)) {
+        case strada::nuovo:
+            fatto = scrivi_nuovo(nome, testo);
+            break;
+        case strada::rinomina:
+            // A failed rename road leaves the old file untouched, so it may still be written in place.
+            fatto = scrivi_e_rinomina(s, testo) || scrivi_sul_posto(s, testo);
+            break;
+        case strada::sul_posto:
+            fatto = scrivi_sul_posto(s, testo);
+            break;
         }
     }
-    // Opened before anything is written, so a file the user may not write is refused as it is.
-    bool leggibile = true;
-    int fd = apri_regolare(bersaglio.c_str(), O_RDWR);
-    if (fd == non_aperto && errno == EACCES) {
-        leggibile = false;
-        fd = apri_regolare(bersaglio.c_str(), O_WRONLY);
-    }
-    if (fd == non_aperto && errno == ENOENT) {
-        if (!collegamento) return nuovo_file(nome, testo) || fallito();
-        fd = apri_regolare(nome, O_RDWR | O_CREAT, 0666);
-        sul_posto = true;
-    }
-    if (fd < 0 || ::fstat(fd, &st) != 0) {
-        if (fd >= 0) ::close(fd);
-        return fallito();
-    }
-    std::string provvisorio;
-    // Renamed over only where that keeps the file: no other name for it, its owner given to the new one.
-    int nuovo = !sul_posto && st.st_nlink == 1 ? provvisorio_per(bersaglio, &st, provvisorio) : non_aperto;
-    if (nuovo >= 0) {
-        const int errore = scrivi_e_rinomina(nuovo, provvisorio, bersaglio, testo);
-        // A full disk that takes no second copy may still take the save in place, in the old one's room.
-        if (errore != ENOSPC && errore != EDQUOT) {
-            ::close(fd);
-            return errore == 0 || fallito();
-        }
-    }
-    bool riuscito = leggibile && sovrascrivi(fd, testo);
-    riuscito = ::close(fd) == 0 && riuscito;
-    return riuscito || fallito();
+    // A save in place is on the disk by then: a close that fails takes nothing away.
+    if (s.fd >= 0) ::close(s.fd);
+    return fatto || fallito();
 }
 
 bool svuota_file(const char* nome) {

@@ -5,8 +5,8 @@
 #include <string>
 
 // The one way the program touches its files. Only regular files are used, and no open can block
-// (a FIFO or a device named like a record file is refused, not waited on). What is written lands
-// whole or not at all: a failed append cuts the file back, a failed rewrite leaves the old file.
+// (a FIFO or a device named like a record file is refused, not waited on). A write that fails is
+// undone: a failed append cuts the file back, a failed rewrite leaves the old file.
 // Every failure prints the same message, once, on standard output.
 namespace karvo {
 
@@ -26,15 +26,18 @@ void chiudi_lettura(std::FILE* f);
 int conta_righe(std::FILE* f);
 
 // Appends testo to nome, created if missing, after a newline when the file does not end in one (a file
-// that cannot be read is not looked at). Other appends wait while one runs; on any failure the file
-// is cut back to its length when this append began and the failure is reported.
+// that cannot be read is not looked at). Other appends to the file wait while one runs; the
+// records are on the disk before the lock is released, and on any failure before that the file is cut
+// back, through the lock, to its length when this append began, and the failure is reported.
 bool aggiungi_al_file(const char* nome, const std::string& testo);
 
-// Replaces what nome holds with testo, keeping the file itself: its owner, group and mode, its other
-// names and a link that names it (the file the link names is written). Where a temporary file beside
-// it can take its place whole, that one is written and renamed over it; otherwise, and when a full
-// disk takes no second copy, the file is written in place, its old bytes kept in memory to be put back.
-// A file the user may not write, or one that cannot be read back to be kept, is refused.
+// Replaces what nome holds with testo, keeping the file itself: its owner, group and mode, its
+// extended attributes and ACLs, its flags, its other names, a mount over it and a link that names it
+// (the file the link names is written). A first save is made as fopen would make it. Where the file has
+// one name and a new copy beside it carries all of that, the copy is written and renamed over it;
+// otherwise, and whenever a step of that road fails, the file is written in place under a lock, as an
+// append is, its old bytes kept in memory to be put back. A file the user may not write, or one that
+// has to be written in place and cannot be read back, is refused.
 // On any failure the old contents stay, no temporary file is left, and it is reported.
 bool sostituisci_file(const char* nome, const std::string& testo);
 

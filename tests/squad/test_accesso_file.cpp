@@ -8,23 +8,31 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <grp.h>
-#include <pwd.h>
-#include <string>
+#include <linux/fs.h>
 #include <optional>
+#include <pwd.h>
+#include <sched.h>
+#include <string>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -114,29 +122,87 @@ TEST(AccessoFile, ARewriteKeepsTheModeOfTheFileItReplaces) {
 }
 
 // What a rewrite and an append keep of the file they write: its inode where it has other names, its
-// owner, group and mode, the link that names it, a file the user may not write, and every byte it held
-// when the write fails. The cases that need an ordinary user run in a child; under root that child
-// takes ids no account has, so that being root grants nothing.
+// owner, group and mode, its extended attributes and ACLs, its flags, the link that names it, a mount
+// over it, a file the user may not write, and every byte it held when the write fails. The cases that
+// need an ordinary user run in a child; under root that child takes ids no account has, so that being
+// root grants nothing.
 namespace {
 struct utente {
     uid_t uid;
     gid_t gid;
 };
 
-utente utente_comune() {
-    if (geteuid() != 0) return {geteuid(), getegid()};
-    for (uid_t u = 61000;; ++u)
+utente utente_libero(uid_t da) {
+    for (uid_t u = da;; ++u)
         if (getpwuid(u) == nullptr && getgrgid(static_cast<gid_t>(u)) == nullptr)
             return {u, static_cast<gid_t>(u)};
 }
 
-// Runs f in a child, as utente unless come_root, in cartella, with a file size limit when limite >= 0;
-// returns what it printed.
-std::string in_figlio(const fs::path& cartella, bool come_root, long limite, const std::function<void()>& f) {
+utente utente_comune() {
+    if (geteuid() != 0) return {geteuid(), getegid()};
+    return utente_libero(61000);
+}
+
+// Another user than the ordinary one, for a save that user may write but does not own.
+utente altro_utente() {
+    return utente_libero(utente_comune().uid + 1);
+}
+
+// Faults that the kernel reports late, put into the file layer's own calls in a case's child: this test
+// program takes over close and fsync, which do what the system does while no fault is set.
+struct guasti {
+    int sincronie = 0;            // fsyncs still to fail with EIO
+    bool dopo_chiusura = false;   // once the file below is closed, another session appends to it
+    bool chiusura_guasta = false; // and that close then fails with EIO, as a delayed write error does
+    dev_t dev = 0;
+    ino_t ino = 0;
+} guasto;
+
+const std::string record_altro = "77|77|77|Sessione_altra_b|2|\n";
+
+// The other session, right after this one closed the records: the lock must be free by then.
+void aggiunge_altra_sessione() {
+    int fd = open("C:lista.txt", O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0)
+        std::puts("the other session found the lock held");
+    else if (write(fd, record_altro.data(), record_altro.size()) != static_cast<ssize_t>(record_altro.size()))
+        std::puts("the other session could not append");
+    if (fd >= 0) syscall(SYS_close, fd);
+}
+} // namespace
+
+extern "C" int fsync(int fd) {
+    if (guasto.sincronie > 0) {
+        --guasto.sincronie;
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_fsync, fd));
+}
+
+extern "C" int close(int fd) {
+    struct stat st;
+    const bool suo =
+        guasto.dopo_chiusura && fstat(fd, &st) == 0 && st.st_dev == guasto.dev && st.st_ino == guasto.ino;
+    const int esito = static_cast<int>(syscall(SYS_close, fd));
+    if (!suo) return esito;
+    guasto.dopo_chiusura = false;
+    aggiunge_altra_sessione();
+    if (!guasto.chiusura_guasta) return esito;
+    errno = EIO;
+    return -1;
+}
+
+namespace {
+// Runs f in a child, as the ordinary user unless come_root, in cartella, with a file size limit when
+// limite >= 0; da_root runs first, as root. Returns what the child printed.
+std::string in_figlio(const fs::path& cartella, bool come_root, long limite, const std::function<void()>& f,
+                      const std::function<bool()>& da_root = {}) {
     const utente u = utente_comune();
     return uscita_in_figlio(
         [&] {
             bool pronto = chdir(cartella.c_str()) == 0;
+            if (pronto && da_root) pronto = da_root();
             if (pronto && !come_root && geteuid() == 0)
                 pronto = setgroups(0, nullptr) == 0 && setgid(u.gid) == 0 && setuid(u.uid) == 0;
             if (pronto && limite >= 0) {
@@ -153,29 +219,107 @@ std::string in_figlio(const fs::path& cartella, bool come_root, long limite, con
         20);
 }
 
-void scrivi_file(const char* nome, const std::string& testo, mode_t permessi = 0644) {
-    std::FILE* f = std::fopen(nome, "w");
-    if (f == nullptr) std::abort();
-    std::fputs(testo.c_str(), f);
-    std::fclose(f);
-    if (chmod(nome, permessi) != 0) std::abort();
+// Set-up steps run in a child: a step that fails says so, which fails the case.
+void deve(bool riuscito, const char* passo) {
+    if (!riuscito) std::printf("set-up failed: %s (%s)\n", passo, std::strerror(errno));
 }
 
-// A file's content whatever its mode: the tests' user owns it and may lend itself read access.
-std::string contenuto(const fs::path& nome) {
-    struct stat st;
-    if (stat(nome.c_str(), &st) != 0) return "(missing)";
-    bool presta = access(nome.c_str(), R_OK) != 0;
-    if (presta) chmod(nome.c_str(), st.st_mode | S_IRUSR);
-    std::string testo = leggi_file(nome);
-    if (presta) chmod(nome.c_str(), st.st_mode & 07777);
+void scrivi_file(const char* nome, const std::string& testo, mode_t permessi = 0644) {
+    std::FILE* f = std::fopen(nome, "w");
+    deve(f != nullptr, nome);
+    if (f == nullptr) return;
+    std::fputs(testo.c_str(), f);
+    std::fclose(f);
+    deve(chmod(nome, permessi) == 0, nome);
+}
+
+// A file made as the program's first saves used to be: fopen's mode, under the umask or a default ACL.
+void crea_come_fopen(const char* nome) {
+    std::FILE* f = std::fopen(nome, "w");
+    deve(f != nullptr, nome);
+    if (f != nullptr) std::fclose(f);
+}
+
+// An ACL in the kernel's own form: the user, one named user, the group, the mask and the others.
+std::string acl(int proprietario, int nominato, int gruppo, int maschera, int altri) {
+    struct voce {
+        std::uint16_t tag, permessi;
+        std::uint32_t id;
+    };
+    const std::uint32_t nessuno = static_cast<std::uint32_t>(-1);
+    const voce voci[] = {{0x01, static_cast<std::uint16_t>(proprietario), nessuno},
+                         {0x02, static_cast<std::uint16_t>(nominato), 1234},
+                         {0x04, static_cast<std::uint16_t>(gruppo), nessuno},
+                         {0x10, static_cast<std::uint16_t>(maschera), nessuno},
+                         {0x20, static_cast<std::uint16_t>(altri), nessuno}};
+    const std::uint32_t versione = 2;
+    std::string testo(reinterpret_cast<const char*>(&versione), sizeof versione);
+    testo.append(reinterpret_cast<const char*>(voci), sizeof voci);
     return testo;
+}
+
+bool metti_attributo(const char* nome, const char* attributo, const std::string& valore) {
+    return setxattr(nome, attributo, valore.data(), valore.size(), 0) == 0;
+}
+
+bool metti_segno(const char* nome, int segno) {
+    int fd = open(nome, O_RDONLY | O_NONBLOCK);
+    int segni = 0;
+    bool fatto = fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &segni) == 0;
+    segni |= segno;
+    fatto = fatto && ioctl(fd, FS_IOC_SETFLAGS, &segni) == 0;
+    if (fd >= 0) close(fd);
+    return fatto;
+}
+
+// Runs f on a file whatever its mode: the tests' user owns it and may lend itself read access.
+template <class F> auto leggendo(const fs::path& nome, F f) {
+    struct stat st;
+    const bool presta = stat(nome.c_str(), &st) == 0 && access(nome.c_str(), R_OK) != 0;
+    if (presta) chmod(nome.c_str(), st.st_mode | S_IRUSR);
+    auto esito = f();
+    if (presta) chmod(nome.c_str(), st.st_mode & 07777);
+    return esito;
+}
+
+std::string contenuto(const fs::path& nome) {
+    if (!fs::exists(nome)) return "(missing)";
+    return leggendo(nome, [&] { return leggi_file(nome); });
+}
+
+// Every extended attribute, ACLs among them: what getfattr -d -m - and getfacl show.
+std::vector<std::pair<std::string, std::string>> attributi(const fs::path& nome) {
+    return leggendo(nome, [&] {
+        std::vector<std::pair<std::string, std::string>> tutti;
+        char nomi[4096];
+        ssize_t n = listxattr(nome.c_str(), nomi, sizeof nomi);
+        for (ssize_t p = 0; p < n; p += static_cast<ssize_t>(std::strlen(nomi + p)) + 1) {
+            char valore[4096];
+            ssize_t v = getxattr(nome.c_str(), nomi + p, valore, sizeof valore);
+            tutti.emplace_back(nomi + p,
+                               v < 0 ? "(unreadable)" : std::string(valore, static_cast<std::size_t>(v)));
+        }
+        std::sort(tutti.begin(), tutti.end());
+        return tutti;
+    });
+}
+
+int segni(const fs::path& nome) {
+    return leggendo(nome, [&] {
+        int fd = open(nome.c_str(), O_RDONLY | O_NONBLOCK);
+        int s = -1;
+        if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &s) != 0) s = -1;
+        if (fd >= 0) close(fd);
+        return s;
+    });
 }
 
 struct impronta {
     bool collegamento;
     std::string punta_a;
     struct stat st;
+    std::vector<std::pair<std::string, std::string>> attributi;
+    int segni;
 };
 
 impronta prendi(const fs::path& nome) {
@@ -186,6 +330,8 @@ impronta prendi(const fs::path& nome) {
         i.punta_a = fs::read_symlink(nome).string();
     }
     if (stat(nome.c_str(), &i.st) != 0) i.st = {};
+    i.attributi = attributi(nome);
+    i.segni = segni(nome);
     return i;
 }
 
@@ -206,6 +352,7 @@ const std::string nuovo = [] {
         t += "40|50|27|Paolo|" + std::to_string(i) + "|\n";
     return t;
 }();
+const std::string salva_altra = "88|88|88|Sessione_altra|1|\n";
 constexpr long stretto = 1000; // room for the old save, not for the new one
 constexpr long pieno = -2;     // in place of a limit: the write meets a full disk
 
@@ -241,28 +388,68 @@ class disco_pieno {
 };
 
 enum class scrittura { salva, aggiungi };
+const char* file_di(scrittura come) {
+    return come == scrittura::salva ? "C:salva.txt" : "C:lista.txt";
+}
 
-// Another session appending meanwhile: it holds the lock, adds its record after a moment and lets go;
-// or, per_sempre, holds the lock and never lets go while the case runs.
-const std::string record_altro = "77|77|77|Sessione_altra_b|2|\n";
-void altra_sessione(const fs::path& cartella, bool per_sempre, pid_t& figlio) {
+// Another session that holds the lock on the file before this one writes: after a moment it does its own
+// write (it appends its record to the records, or saves its save in place) and lets go; or, per_sempre,
+// it keeps the lock while the case runs.
+void altra_sessione(const fs::path& cartella, scrittura come, bool per_sempre, pid_t& figlio) {
     int tubo[2];
     ASSERT_EQ(pipe(tubo), 0);
     figlio = fork();
     if (figlio == 0) {
-        int fd = open((cartella / "C:lista.txt").c_str(), O_WRONLY | O_APPEND);
+        const bool aggiunge = come == scrittura::aggiungi;
+        int fd = open((cartella / file_di(come)).c_str(), aggiunge ? O_WRONLY | O_APPEND : O_RDWR);
         char c = 'x';
         if (fd < 0 || flock(fd, LOCK_EX) != 0 || write(tubo[1], &c, 1) != 1) _exit(1);
         if (per_sempre) pause();
         usleep(300000);
-        if (write(fd, record_altro.data(), record_altro.size()) != static_cast<ssize_t>(record_altro.size()))
-            _exit(1);
+        const std::string& suo = aggiunge ? record_altro : salva_altra;
+        if (pwrite(fd, suo.data(), suo.size(), 0) != static_cast<ssize_t>(suo.size())) _exit(1);
+        if (!aggiunge && ftruncate(fd, static_cast<off_t>(suo.size())) != 0) _exit(1);
         _exit(0);
     }
     close(tubo[1]);
     char c;
     ASSERT_EQ(read(tubo[0], &c, 1), 1); // the other session holds the lock
     close(tubo[0]);
+}
+
+// What a case needs of the machine beyond an ordinary user.
+enum class serve { niente, root, acl, segni, montaggi };
+
+// Whether this machine gives a case what it needs, tried once in a folder of the test's.
+bool si_puo(serve cosa, const fs::path& lavoro) {
+    const bool root = geteuid() == 0;
+    const fs::path prova = lavoro / "prova";
+    switch (cosa) {
+    case serve::niente:
+        return true;
+    case serve::root:
+        return root;
+    case serve::acl: {
+        scrivi_file(prova.c_str(), "");
+        const bool si = metti_attributo(prova.c_str(), "system.posix_acl_access", acl(6, 6, 4, 6, 4)) &&
+                        metti_attributo(prova.c_str(), "user.prova", "x");
+        fs::remove(prova);
+        return si;
+    }
+    case serve::segni: {
+        scrivi_file(prova.c_str(), "");
+        const bool si = metti_segno(prova.c_str(), FS_NODUMP_FL);
+        fs::remove(prova);
+        return si;
+    }
+    case serve::montaggi:
+        return root && uscita_in_figlio([] {
+                           if (unshare(CLONE_NEWNS) == 0 &&
+                               mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0)
+                               std::puts("yes");
+                       }) == "yes\n";
+    }
+    return false;
 }
 } // namespace
 
@@ -274,29 +461,31 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
     const bool root = geteuid() == 0;
     const std::string messaggio = "impossibile aprire il file.\n";
     // The files a case lays out, as the ordinary user: every name of the file written (the one written
-    // first), and further files of the case that must stay as they are.
+    // first), and further files of the case that must hold what they held before.
     struct disposizione {
         std::function<void()> prepara;
         std::vector<std::string> nomi;
-        std::vector<std::string> altri;
+        std::vector<std::string> altri = {};
+        serve richiede = serve::niente;
+        const char* come_nuovo = nullptr; // a first save: it must be made as this file of the case was
+        std::function<void(const fs::path&)> sistema =
+            {};                               // as root, in the case's folder once the files are laid
+        std::function<bool()> in_figlio = {}; // as root, in the writing child before it becomes the user
     };
-    const disposizione salva{[] { scrivi_file("C:salva.txt", vecchio); }, {"C:salva.txt"}, {}};
+    const disposizione salva{[] { scrivi_file("C:salva.txt", vecchio); }, {"C:salva.txt"}};
     // An old save as large as the new one, whose room a full disk lets the new one take.
-    const disposizione grande{
-        [] { scrivi_file("C:salva.txt", std::string(8000, 'v')); }, {"C:salva.txt"}, {}};
-    const disposizione sola_lettura{[] { scrivi_file("C:salva.txt", vecchio, 0444); }, {"C:salva.txt"}, {}};
+    const disposizione grande{[] { scrivi_file("C:salva.txt", std::string(8000, 'v')); }, {"C:salva.txt"}};
+    const disposizione sola_lettura{[] { scrivi_file("C:salva.txt", vecchio, 0444); }, {"C:salva.txt"}};
     const disposizione cartella_chiusa{[] {
                                            scrivi_file("C:salva.txt", vecchio);
-                                           if (chmod(".", 0555) != 0) std::abort();
+                                           deve(chmod(".", 0555) == 0, "chmod .");
                                        },
-                                       {"C:salva.txt"},
-                                       {}};
+                                       {"C:salva.txt"}};
     const disposizione due_nomi{[] {
                                     scrivi_file("C:salva.txt", vecchio);
-                                    if (link("C:salva.txt", "copia.txt") != 0) std::abort();
+                                    deve(link("C:salva.txt", "copia.txt") == 0, "link");
                                 },
-                                {"C:salva.txt", "copia.txt"},
-                                {}};
+                                {"C:salva.txt", "copia.txt"}};
     const disposizione collegamento{[] {
                                         fs::create_directory("altrove");
                                         scrivi_file("altrove/vero.txt", vecchio);
@@ -304,11 +493,79 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
                                     },
                                     {"C:salva.txt", "altrove/vero.txt"},
                                     {"altrove"}};
-    const disposizione privato{[] { scrivi_file("C:salva.txt", vecchio, 0600); }, {"C:salva.txt"}, {}};
-    const disposizione lista{[] { scrivi_file("C:lista.txt", "x|\n"); }, {"C:lista.txt"}, {}};
-    const disposizione solo_scrittura{[] { scrivi_file("C:lista.txt", "x|\n", 0200); }, {"C:lista.txt"}, {}};
+    const disposizione privato{[] { scrivi_file("C:salva.txt", vecchio, 0600); }, {"C:salva.txt"}};
+    const disposizione solo_scrittura_salva{[] { scrivi_file("C:salva.txt", vecchio, 0200); },
+                                            {"C:salva.txt"}};
+    const disposizione solo_scrittura_due_nomi{[] {
+                                                   scrivi_file("C:salva.txt", vecchio, 0200);
+                                                   deve(link("C:salva.txt", "copia.txt") == 0, "link");
+                                               },
+                                               {"C:salva.txt", "copia.txt"}};
+    // The group may only read; user 1234 may write through the ACL, whose mask the mode's group bits show.
+    const disposizione con_acl{
+        [] {
+            scrivi_file("C:salva.txt", vecchio);
+            deve(metti_attributo("C:salva.txt", "system.posix_acl_access", acl(6, 6, 4, 6, 4)), "ACL");
+            deve(metti_attributo("C:salva.txt", "user.nota", "resta"), "attribute");
+        },
+        {"C:salva.txt"},
+        {},
+        serve::acl};
+    const disposizione cartella_vuota{[] { crea_come_fopen("riferimento.txt"); },
+                                      {"C:salva.txt"},
+                                      {"riferimento.txt"},
+                                      serve::niente,
+                                      "riferimento.txt"};
+    // What any new file of the folder gets: the folder's default ACL, not the umask.
+    const disposizione acl_predefinita{
+        [] {
+            deve(metti_attributo(".", "system.posix_acl_default", acl(7, 6, 5, 7, 5)), "default ACL");
+            crea_come_fopen("riferimento.txt");
+        },
+        {"C:salva.txt"},
+        {"riferimento.txt"},
+        serve::acl,
+        "riferimento.txt"};
+    const disposizione con_segno{[] {
+                                     scrivi_file("C:salva.txt", vecchio);
+                                     deve(metti_segno("C:salva.txt", FS_NODUMP_FL), "no-dump flag");
+                                 },
+                                 {"C:salva.txt"},
+                                 {},
+                                 serve::segni};
+    // One file mounted over the save, as a container's volume of one file is.
+    const disposizione montato{[] {
+                                   scrivi_file("C:salva.txt", vecchio);
+                                   fs::create_directory("volume");
+                                   scrivi_file("volume/salva.txt", salva_altra);
+                               },
+                               {"volume/salva.txt"},
+                               {"C:salva.txt", "volume"},
+                               serve::montaggi,
+                               nullptr,
+                               {},
+                               [] {
+                                   return unshare(CLONE_NEWNS) == 0 &&
+                                          mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                                          mount("volume/salva.txt", "C:salva.txt", nullptr, MS_BIND,
+                                                nullptr) == 0;
+                               }};
+    const utente altro = altro_utente();
+    const disposizione di_un_altro{[] { scrivi_file("C:salva.txt", vecchio, 0666); },
+                                   {"C:salva.txt"},
+                                   {},
+                                   serve::root,
+                                   nullptr,
+                                   [altro](const fs::path& cartella) {
+                                       const fs::path file = cartella / "C:salva.txt";
+                                       ASSERT_EQ(chown(file.c_str(), altro.uid, altro.gid), 0);
+                                   }};
+    const disposizione lista{[] { scrivi_file("C:lista.txt", "x|\n"); }, {"C:lista.txt"}};
+    const disposizione solo_scrittura{[] { scrivi_file("C:lista.txt", "x|\n", 0200); }, {"C:lista.txt"}};
     const std::string mio = "40|50|27|Questa_sessione|3|\n"; // fits the limit alone, not after the other's
 
+    enum class altra { nessuna, scrive, tiene }; // another session writes meanwhile, or keeps its lock
+    enum class guasto_di { nessuno, chiusura, sincronia, sincronia_prima };
     struct caso {
         const char* prova;
         scrittura come;
@@ -316,9 +573,9 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
         long limite;
         const disposizione& file;
         bool riesce;
-        std::string dopo;      // what every name holds afterwards
-        bool altra = false;    // another session appends meanwhile
-        bool bloccato = false; // and never lets go of its lock
+        std::string dopo; // what every name holds afterwards
+        altra chi = altra::nessuna;
+        guasto_di g = guasto_di::nessuno;
     };
     const auto salva_ = scrittura::salva;
     const auto aggiungi = scrittura::aggiungi;
@@ -329,6 +586,18 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
         {"a save with a second name",                salva_, false, -1, due_nomi, true, nuovo},
         {"a save that is a link",                    salva_, false, -1, collegamento, true, nuovo},
         {"root saving another user's private save",  salva_, true, -1, privato, true, nuovo},
+        {"a save the user may write but not read",   salva_, false, -1, solo_scrittura_salva, true, nuovo},
+        {"the same with a second name",              salva_, false, -1, solo_scrittura_due_nomi, false, vecchio},
+        {"a save with an ACL and an attribute",      salva_, false, -1, con_acl, true, nuovo},
+        {"root saving the same for its owner",       salva_, true, -1, con_acl, true, nuovo},
+        {"a first save",                             salva_, false, -1, cartella_vuota, true, nuovo},
+        {"a first save under a default ACL",         salva_, false, -1, acl_predefinita, true, nuovo},
+        {"a save with a flag",                       salva_, false, -1, con_segno, true, nuovo},
+        {"a save with a file mounted over it",       salva_, false, -1, montato, true, nuovo},
+        {"a writable save of another user",          salva_, false, -1, di_un_altro, true, nuovo},
+        {"a save whose new copy fails to sync",      salva_, false, -1, salva, true, nuovo, altra::nessuna, guasto_di::sincronia_prima},
+        {"another session saves in place meanwhile", salva_, false, -1, due_nomi, true, nuovo, altra::scrive},
+        {"another program keeps the save's lock",    salva_, false, -1, due_nomi, false, vecchio, altra::tiene},
         {"a plain save, over the limit",             salva_, false, stretto, salva, false, vecchio},
         {"the closed folder, over the limit",        salva_, false, stretto, cartella_chiusa, false, vecchio},
         {"the second name, over the limit",          salva_, false, stretto, due_nomi, false, vecchio},
@@ -338,15 +607,21 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
         {"a save in the old one's room, disk full",  salva_, false, pieno, grande, true, nuovo},
         {"the second name on a full disk",           salva_, false, pieno, due_nomi, false, vecchio},
         {"records the user may write but not read",  aggiungi, false, -1, solo_scrittura, true, "x|\n" + mio},
-        {"another session appends while this fails", aggiungi, false, 50, lista, false, "x|\n" + record_altro, true},
-        {"another program keeps the lock",           aggiungi, false, -1, lista, false, "x|\n", true, true},
+        {"another session appends while this fails", aggiungi, false, 50, lista, false, "x|\n" + record_altro, altra::scrive},
+        {"another program keeps the lock",           aggiungi, false, -1, lista, false, "x|\n", altra::tiene},
+        {"a close that fails once the records are on the disk, and another session appends",
+                                                     aggiungi, false, -1, lista, true, "x|\n" + mio + record_altro, altra::nessuna, guasto_di::chiusura},
+        {"a sync that fails, and another session appends after the close",
+                                                     aggiungi, false, -1, lista, false, "x|\n" + record_altro, altra::nessuna, guasto_di::sincronia},
     };
     // clang-format on
     int n = 0;
     for (const caso& c : casi) {
         SCOPED_TRACE(c.prova);
-        if (c.come_root && !root) {
-            std::fprintf(stderr, "not run without root: %s\n", c.prova);
+        const serve richiede =
+            c.come_root && c.file.richiede == serve::niente ? serve::root : c.file.richiede;
+        if (!si_puo(richiede, lavoro.percorso()) || (c.come_root && !root)) {
+            std::fprintf(stderr, "not run on this machine: %s\n", c.prova);
             continue;
         }
         const fs::path cartella = lavoro.percorso() / std::to_string(++n);
@@ -363,40 +638,73 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
             ASSERT_EQ(chown(cartella.c_str(), u.uid, u.gid), 0);
         }
         ASSERT_EQ(in_figlio(cartella, false, -1, c.file.prepara), "");
+        if (c.file.sistema) c.file.sistema(cartella);
         if (disco) disco->riempi(u.uid, u.gid);
         std::vector<impronta> prima;
         for (const std::string& nome : c.file.nomi)
             prima.push_back(prendi(cartella / nome));
+        std::vector<std::string> altri_prima;
+        for (const std::string& nome : c.file.altri)
+            altri_prima.push_back(contenuto(cartella / nome));
 
         pid_t altra = -1;
-        if (c.altra) altra_sessione(cartella, c.bloccato, altra);
-        std::string uscita = in_figlio(cartella, c.come_root, c.limite, [&] {
-            bool fatto = c.come == scrittura::salva ? karvo::sostituisci_file("C:salva.txt", nuovo)
-                                                    : karvo::aggiungi_al_file("C:lista.txt", mio);
-            std::puts(fatto ? "done" : "not done");
-        });
+        if (c.chi != altra::nessuna) altra_sessione(cartella, c.come, c.chi == altra::tiene, altra);
+        std::string uscita = in_figlio(
+            cartella, c.come_root, c.limite,
+            [&] {
+                struct stat st;
+                if (stat(file_di(c.come), &st) == 0) {
+                    guasto.dev = st.st_dev;
+                    guasto.ino = st.st_ino;
+                }
+                guasto.sincronie = c.g == guasto_di::nessuno || c.g == guasto_di::chiusura ? 0 : 1;
+                guasto.dopo_chiusura = c.g == guasto_di::chiusura || c.g == guasto_di::sincronia;
+                guasto.chiusura_guasta = c.g == guasto_di::chiusura;
+                bool fatto = c.come == scrittura::salva ? karvo::sostituisci_file("C:salva.txt", nuovo)
+                                                        : karvo::aggiungi_al_file("C:lista.txt", mio);
+                guasto = {};
+                std::puts(fatto ? "done" : "not done");
+            },
+            c.file.in_figlio);
         if (altra > 0) {
-            kill(altra, SIGKILL);
-            waitpid(altra, nullptr, 0);
+            // One that writes is let finish its write (it takes a moment), one that keeps its lock is
+            // stopped.
+            bool finita = false;
+            for (int attesa = 0; c.chi == altra::scrive && !finita && attesa < 500; ++attesa) {
+                finita = waitpid(altra, nullptr, WNOHANG) == altra;
+                if (!finita) usleep(10000);
+            }
+            if (!finita) {
+                kill(altra, SIGKILL);
+                waitpid(altra, nullptr, 0);
+            }
         }
         chmod(cartella.c_str(), 0755);
 
         EXPECT_EQ(uscita, c.riesce ? "done\n" : messaggio + "not done\n");
+        const std::optional<impronta> come_nuovo =
+            c.file.come_nuovo ? std::optional<impronta>(prendi(cartella / c.file.come_nuovo)) : std::nullopt;
         for (std::size_t i = 0; i < c.file.nomi.size(); ++i) {
             SCOPED_TRACE(c.file.nomi[i]);
             EXPECT_EQ(contenuto(cartella / c.file.nomi[i]), c.dopo);
             impronta dopo = prendi(cartella / c.file.nomi[i]);
+            // A first save is made as any new file of its folder is; any other keeps what its file had.
+            const impronta& atteso = come_nuovo ? *come_nuovo : prima[i];
             EXPECT_EQ(dopo.collegamento, prima[i].collegamento);
             EXPECT_EQ(dopo.punta_a, prima[i].punta_a);
-            EXPECT_EQ(dopo.st.st_uid, prima[i].st.st_uid);
-            EXPECT_EQ(dopo.st.st_gid, prima[i].st.st_gid);
-            EXPECT_EQ(dopo.st.st_mode, prima[i].st.st_mode);
-            EXPECT_EQ(dopo.st.st_nlink, prima[i].st.st_nlink);
+            EXPECT_EQ(dopo.st.st_uid, atteso.st.st_uid);
+            EXPECT_EQ(dopo.st.st_gid, atteso.st.st_gid);
+            EXPECT_EQ(dopo.st.st_mode, atteso.st.st_mode);
+            EXPECT_EQ(dopo.st.st_nlink, atteso.st.st_nlink);
+            EXPECT_EQ(dopo.attributi, atteso.attributi);
+            EXPECT_EQ(dopo.segni, atteso.segni);
             // Only a file with one name may become a new one, and only when the write is done.
-            if (!c.riesce || prima[i].st.st_nlink > 1) {
+            if (!come_nuovo && (!c.riesce || prima[i].st.st_nlink > 1)) {
                 EXPECT_EQ(dopo.st.st_ino, prima[i].st.st_ino);
             }
         }
+        for (std::size_t i = 0; i < c.file.altri.size(); ++i)
+            EXPECT_EQ(contenuto(cartella / c.file.altri[i]), altri_prima[i]) << c.file.altri[i];
         std::vector<std::string> propri = c.file.nomi;
         propri.insert(propri.end(), c.file.altri.begin(), c.file.altri.end());
         if (disco) propri.push_back("riempi");
