@@ -8,7 +8,7 @@
 #include <cstdio>
 
 void opzione_8(int& argc, char** argv, int& round) {
-    // freeglut ends the process when it cannot open the display.
+    // freeglut ends the process when it cannot open the display or finds no GLX there.
     if (!karvo::display_glut_disponibile(argc, argv)) {
         std::puts("impossibile aprire la finestra opengl.");
         return;

@@ -1,7 +1,7 @@
 #include "grafica.h"
 
 #include "Karvo.h"
-#include "grafica_SFML.h"
+#include "schermo_x.h"
 
 #include <GL/freeglut.h>
 #include <cstring>
@@ -32,7 +32,7 @@ bool karvo::display_glut_disponibile(int argc, char** argv) {
         if (++i >= argc) return false;
         nome = argv[i];
     }
-    return display_disponibile(nome);
+    return display_glx_disponibile(nome);
 }
 
 void prova_unica() {

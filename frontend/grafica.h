@@ -20,6 +20,7 @@ namespace karvo {
 // once its main loop has returned.
 void avvia_glut(int& argc, char** argv);
 // Whether glutInit can open its display: the one named by -display on the command line where given,
-// DISPLAY's otherwise. freeglut ends the process when it cannot, and when -display has no name after it.
+// DISPLAY's otherwise. freeglut ends the process when it cannot, when the display has no GLX, and when
+// -display has no name after it.
 bool display_glut_disponibile(int argc, char** argv);
 } // namespace karvo
