@@ -171,7 +171,7 @@ TEST_F(VistaGlut, WindowCloseEndsTheProcessUnlessARightPressCameFirst) {
 
 // The view opens on the display the command line names, and a display it cannot open, or one without
 // GLX, is reported as a missing one is, with the menu going on; DISPLAY counts only where no -display
-// is given.
+// is given. Every opening sees the same command line.
 TEST_F(VistaGlut, TheCommandLineChoosesTheDisplayAndOneThatCannotOpenIsReported) {
     const std::string nessuno = ":7391"; // no server listens there
     xvfb senza_glx({"-extension", "GLX"});
@@ -186,6 +186,7 @@ TEST_F(VistaGlut, TheCommandLineChoosesTheDisplayAndOneThatCannotOpenIsReported)
         {"-display with no name after it", x.display(), {"-display"}, 0},
         {"the last -display counts", x.display(), {"-display", x.display(), "-display", nessuno}, 0},
         {"-display names the server, DISPLAY unset", "", {"-display", x.display()}, 1},
+        {"a second view on the -display named, DISPLAY unset", "", {"-display", x.display()}, 2},
         {"-display names a server without GLX, DISPLAY has it",
          x.display(),
          {"-display", senza_glx.display()},
