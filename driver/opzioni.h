@@ -5,7 +5,7 @@ void alloca_squadre(); // ten teams into squadra, before the first menu
 
 void opzione_3(int& round);
 void opzione_7();
-void opzione_8(int& argc, char** argv, int& round);
+void opzione_8(int argc, const char* const* argv, int& round);
 void opzione_9();
 void opzione_11();
 void opzione_12();

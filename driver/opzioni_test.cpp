@@ -7,8 +7,8 @@
 #include <GL/freeglut.h>
 #include <cstdio>
 
-void opzione_8(int& argc, char** argv, int& round) {
-    // freeglut ends the process when it cannot open the display.
+void opzione_8(int argc, const char* const* argv, int& round) {
+    // freeglut ends the process when it cannot open the display or finds no GLX there.
     if (!karvo::display_glut_disponibile(argc, argv)) {
         std::puts("impossibile aprire la finestra opengl.");
         return;

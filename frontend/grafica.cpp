@@ -1,10 +1,12 @@
 #include "grafica.h"
 
 #include "Karvo.h"
-#include "grafica_SFML.h"
+#include "schermo_x.h"
 
 #include <GL/freeglut.h>
 #include <cstring>
+#include <string>
+#include <vector>
 
 int var_opengl[60];
 
@@ -20,11 +22,21 @@ void punto(double x, double y) {
 }
 } // namespace
 
-void karvo::avvia_glut(int& argc, char** argv) {
-    if (!glutGet(GLUT_INIT_STATE)) glutInit(&argc, argv);
+void karvo::avvia_glut(int argc, const char* const* argv) {
+    if (glutGet(GLUT_INIT_STATE)) return;
+    // glutInit takes the options it reads off the line it is given, so each opening gets a copy and
+    // the next one sees the same options. It stays until the next glutInit, for what GLUT keeps of it.
+    static std::vector<std::string> parole;
+    static std::vector<char*> riga;
+    parole.assign(argv, argv + argc);
+    riga.clear();
+    for (std::string& p : parole)
+        riga.push_back(p.data());
+    riga.push_back(nullptr);
+    glutInit(&argc, riga.data());
 }
 
-bool karvo::display_glut_disponibile(int argc, char** argv) {
+bool karvo::display_glut_disponibile(int argc, const char* const* argv) {
     // Read as glutInit reads it: the last -display wins, and the word after one is its name whatever it is.
     const char* nome = nullptr;
     for (int i = 1; i < argc; ++i) {
@@ -32,7 +44,7 @@ bool karvo::display_glut_disponibile(int argc, char** argv) {
         if (++i >= argc) return false;
         nome = argv[i];
     }
-    return display_disponibile(nome);
+    return display_glx_disponibile(nome);
 }
 
 void prova_unica() {

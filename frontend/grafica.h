@@ -16,10 +16,11 @@ void figura();
 void idle();
 
 namespace karvo {
-// glutInit, but only while GLUT is not initialised: freeglut refuses a second call, and allows a new one
-// once its main loop has returned.
-void avvia_glut(int& argc, char** argv);
+// glutInit on a copy of the command line, but only while GLUT is not initialised: freeglut refuses a
+// second call, and allows a new one once its main loop has returned. argv itself is left as it is.
+void avvia_glut(int argc, const char* const* argv);
 // Whether glutInit can open its display: the one named by -display on the command line where given,
-// DISPLAY's otherwise. freeglut ends the process when it cannot, and when -display has no name after it.
-bool display_glut_disponibile(int argc, char** argv);
+// DISPLAY's otherwise. freeglut ends the process when it cannot, when the display has no GLX, and when
+// -display has no name after it.
+bool display_glut_disponibile(int argc, const char* const* argv);
 } // namespace karvo

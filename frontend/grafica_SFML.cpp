@@ -2,23 +2,7 @@
 
 #include "accesso_file.h"
 #include "ordine_avvio.h"
-
-// Last: Xlib's macros (None, Status, Bool) would clash with the SFML headers.
-#include <X11/Xlib.h>
-
-bool display_disponibile() {
-    // The probe's connection stays open: a server that resets when its last client leaves (Xvfb
-    // without -noreset) would refuse SFML's own connection made right after a close.
-    static Display* const sonda = XOpenDisplay(nullptr);
-    return sonda != nullptr;
-}
-
-bool display_disponibile(const char* nome) {
-    if (nome == nullptr) return display_disponibile();
-    // One name per run: GLUT takes it off the command line once it has opened it.
-    static Display* const sonda = XOpenDisplay(nome);
-    return sonda != nullptr;
-}
+#include "schermo_x.h"
 
 namespace karvo {
 

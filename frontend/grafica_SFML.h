@@ -1,16 +1,12 @@
 #pragma once
 // The main window and the textures and sprites that the front end's stages share.
+#include "schermo_x.h"
+
 #include <SFML/Graphics.hpp>
 
 #include <cstddef>
 #include <optional>
 #include <string>
-
-// Whether an X display can be opened, checked once. SFML aborts the process when it makes a window,
-// a texture or a GL context without one, so nothing of that kind may be built when this is false.
-bool display_disponibile();
-// The same for the display of that name (nullptr: DISPLAY's), kept open as the first one is.
-bool display_disponibile(const char* nome);
 
 namespace karvo {
 

@@ -20,9 +20,17 @@ void pausa(int ms) {
 }
 } // namespace
 
-xvfb::xvfb() {
+xvfb::xvfb(const std::vector<std::string>& altri) {
     int tubo[2];
     if (pipe(tubo) != 0) return;
+    std::vector<std::string> parole = {"Xvfb",      "-displayfd", std::to_string(tubo[1]),
+                                       "-screen",   "0",          "1600x1200x24",
+                                       "-nolisten", "tcp",        "-noreset"};
+    parole.insert(parole.end(), altri.begin(), altri.end());
+    std::vector<char*> riga;
+    for (std::string& p : parole)
+        riga.push_back(p.data());
+    riga.push_back(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
         close(tubo[0]);
@@ -31,9 +39,7 @@ xvfb::xvfb() {
         dup2(nulla, 1);
         dup2(nulla, 2);
         setpgid(0, 0);
-        std::string fd = std::to_string(tubo[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
+        execvp(riga[0], riga.data());
         _exit(127);
     }
     close(tubo[1]);

@@ -12,10 +12,11 @@
 // a wait that covers a longer run of work sets its own.
 inline constexpr int attesa = 10000;
 
-// A private Xvfb (1600x1200x24) for the life of the object.
+// A private Xvfb (1600x1200x24) for the life of the object; altri are further Xvfb arguments
+// ("-extension", "GLX" for a server without GLX).
 class xvfb {
   public:
-    xvfb();
+    explicit xvfb(const std::vector<std::string>& altri = {});
     ~xvfb();
     xvfb(const xvfb&) = delete;
     xvfb& operator=(const xvfb&) = delete;

@@ -169,38 +169,59 @@ TEST_F(VistaGlut, WindowCloseEndsTheProcessUnlessARightPressCameFirst) {
     }
 }
 
-// The view opens on the display the command line names, and a display it cannot open is reported
-// as a missing one is, with the menu going on; DISPLAY counts only where no -display is given.
+// The view opens on the display the command line names, and a display it cannot open, or one without
+// GLX, is reported as a missing one is, with the menu going on; DISPLAY counts only where no -display
+// is given. Every opening sees the same command line.
 TEST_F(VistaGlut, TheCommandLineChoosesTheDisplayAndOneThatCannotOpenIsReported) {
     const std::string nessuno = ":7391"; // no server listens there
+    xvfb senza_glx({"-extension", "GLX"});
+    ASSERT_TRUE(senza_glx.pronto());
     struct caso {
         const char* prova;
-        bool con_display; // DISPLAY names the private server
+        std::string display; // DISPLAY, unset when empty
         std::vector<std::string> argomenti;
-        bool apre;
+        int aperture; // views opened one after another; 0: option 8 reports it cannot
     } casi[] = {
-        {"-display names a missing server", true, {"-display", nessuno}, false},
-        {"-display with no name after it", true, {"-display"}, false},
-        {"the last -display counts", true, {"-display", x.display(), "-display", nessuno}, false},
-        {"-display names the server, DISPLAY unset", false, {"-display", x.display()}, true},
+        {"-display names a missing server", x.display(), {"-display", nessuno}, 0},
+        {"-display with no name after it", x.display(), {"-display"}, 0},
+        {"the last -display counts", x.display(), {"-display", x.display(), "-display", nessuno}, 0},
+        {"-display names the server, DISPLAY unset", "", {"-display", x.display()}, 1},
+        {"a second view on the -display named, DISPLAY unset", "", {"-display", x.display()}, 2},
+        {"-display names a server without GLX, DISPLAY has it",
+         x.display(),
+         {"-display", senza_glx.display()},
+         0},
     };
-    for (const caso& c : casi) {
-        SCOPED_TRACE(c.prova);
+    // A row that fails ends there, and the next rows still run.
+    auto riga = [&](const caso& c) {
         opzioni_sessione o;
         o.argomenti = c.argomenti;
-        o.ingresso = c.apre ? "8\n" : "8\n19\n0\n";
-        processo_karvo k(c.con_display ? x.display() : "", o);
-        if (c.apre) {
+        if (c.aperture == 0) o.ingresso = "8\n19\n0\n";
+        finestre_nuove nuove(x.display());
+        ASSERT_TRUE(nuove.pronto());
+        processo_karvo k(c.display, o);
+        for (int i = 1; i <= c.aperture; ++i) {
+            // Past the menu, the main window of DISPLAY (if any) has been mapped.
+            ASSERT_TRUE(k.attendi_testo(fine_menu, attesa, i)) << k.uscita();
+            std::size_t prima = nuove.mappate().size();
+            k.scrivi("8\n");
             unsigned long w = apri(k);
             ASSERT_NE(w, 0u);
+            EXPECT_EQ(nuove.mappate().size(), prima + 1) << "not a new window";
             premi_tasto(x.display(), w, "e");
-            ASSERT_TRUE(k.attendi_testo(fine_menu, attesa, 2)) << k.uscita();
+        }
+        if (c.aperture > 0) {
+            ASSERT_TRUE(k.attendi_testo(fine_menu, attesa, c.aperture + 1)) << k.uscita();
             k.scrivi("0\n");
         }
         ASSERT_TRUE(k.attendi_fine(attesa)) << k.uscita();
         EXPECT_EQ(k.stato(), 0) << k.uscita();
         const bool detto = k.uscita().find("impossibile aprire la finestra opengl.\n") != std::string::npos;
-        EXPECT_EQ(detto, !c.apre) << k.uscita();
-        EXPECT_EQ(conta(k.uscita(), fine_menu), c.apre ? 2 : 3) << k.uscita();
+        EXPECT_EQ(detto, c.aperture == 0) << k.uscita();
+        EXPECT_EQ(conta(k.uscita(), fine_menu), c.aperture == 0 ? 3 : c.aperture + 1) << k.uscita();
+    };
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.prova);
+        riga(c);
     }
 }
