@@ -24,14 +24,19 @@ Display* sonda(const char* nome) {
     if (d != nullptr) aperte->emplace(nome, d);
     return d;
 }
+
+bool ha_glx(Display* d) {
+    int base_errori = 0, base_eventi = 0;
+    return d != nullptr && glXQueryExtension(d, &base_errori, &base_eventi);
+}
 } // namespace
 
 bool display_disponibile() {
-    return sonda_display() != nullptr;
+    // SFML's windows are GL windows: on a server without GLX the first one would crash the process.
+    static const bool disponibile = ha_glx(sonda_display());
+    return disponibile;
 }
 
 bool display_glx_disponibile(const char* nome) {
-    Display* d = sonda(nome);
-    int base_errori = 0, base_eventi = 0;
-    return d != nullptr && glXQueryExtension(d, &base_errori, &base_eventi);
+    return ha_glx(sonda(nome));
 }
