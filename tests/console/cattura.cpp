@@ -1,4 +1,5 @@
 #include "cattura.h"
+#include "guardia_interna.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,7 @@ std::string uscita_in_figlio(const std::function<void()>& f, int secondi_massimi
     close(tubo[1]);
     std::string testo;
     const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(secondi_massimi);
+    attesa_limitata limitata(fine);
     for (;;) {
         auto resto =
             std::chrono::duration_cast<std::chrono::milliseconds>(fine - std::chrono::steady_clock::now());

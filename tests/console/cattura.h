@@ -44,5 +44,6 @@ void inizia_cattura();
 std::string fine_cattura();
 
 // Runs f in a child process and returns what it printed, for code that never returns: the child ends
-// when f returns or exits. A child still running after secondi_massimi is killed, which fails the test.
+// when f returns or exits. A child still running after secondi_massimi is killed, which fails the test;
+// until then the watchdog counts the wait as progress.
 std::string uscita_in_figlio(const std::function<void()>& f, int secondi_massimi = 5);

@@ -1,4 +1,5 @@
 #include "sessione.h"
+#include "guardia_interna.h"
 
 #include <gtest/gtest.h>
 
@@ -170,13 +171,14 @@ esito_sessione esegui_karvo(const opzioni_sessione& o) {
             if (setrlimit(RLIMIT_FSIZE, &limite) != 0) _exit(126);
         }
         setpgid(0, 0);
-        esegui_programma(KARVO_BIN, o);
+        esegui_programma(o.programma.empty() ? KARVO_BIN : o.programma, o);
         _exit(127);
     }
     close(uscita[1]);
     close(errori[1]);
 
     auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(o.secondi_massimi);
+    attesa_limitata limitata(fine);
     pollfd attesa[2] = {{uscita[0], POLLIN, 0}, {errori[0], POLLIN, 0}};
     bool aperti[2] = {true, true};
     while (aperti[0] || aperti[1]) {

@@ -42,6 +42,7 @@ struct opzioni_sessione {
     long limite_file = -1; // largest file the program may write (RLIMIT_FSIZE, SIGXFSZ ignored); -1: none
     std::string cartella;  // reuse this folder (the caller's, left to it) instead of a fresh one
     std::function<void(const std::filesystem::path&)> prepara; // last touches to the folder before the run
+    std::string programma; // another program (a test helper) in place of karvo
 };
 
 struct esito_sessione {
@@ -58,6 +59,7 @@ struct esito_sessione {
 
 // A session that runs out of its bound fails the test, and the test's later sessions fail at once
 // without running: a program that hangs costs a test one bound, not one for each of its sessions.
+// The watchdog counts the wait as progress up to that bound.
 esito_sessione esegui_karvo(const opzioni_sessione& opzioni);
 // After a session killed and reaped: faketime keeps its clock in a shared-memory file and a semaphore
 // named after its pid, which only its own end removes, and a later faketime given that pid again

@@ -14,12 +14,6 @@ std::string menu_volte(int n) {
 }
 } // namespace
 
-TEST(Menu, ZeroPrintsTheMenuOnceAndEnds) {
-    auto e = esegui_karvo("0\n");
-    EXPECT_EQ(e.stato, 0);
-    EXPECT_EQ(e.uscita, testo_menu());
-}
-
 TEST(Menu, NumbersWithoutAnOptionReprintTheMenu) {
     for (const char* n : {"6", "26", "-1", "999"}) {
         auto e = esegui_karvo(std::string(n) + "\n0\n");

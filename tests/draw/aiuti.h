@@ -3,6 +3,7 @@
 // and a whole draw, bounded, with what it printed.
 #include "cattura.h"
 #include "estrazione.h"
+#include "guardia.h"
 #include "modello.h"
 #include "orologio.h"
 
@@ -115,6 +116,7 @@ inline estratto
 come_il_modello(modello::sorteggio& m, int n, unsigned seme,
                 karvo::estrazione::valutazione modo = karvo::estrazione::valutazione::veloce) {
     const modello::risultato atteso = m.esegui(n, seme);
+    rinnova_guardia(); // the model's run and the draw are a unit of work each
     estratto r = estrai(n, seme, modo, nullptr, atteso.estrazioni);
     uguale_al_modello(r, atteso, n);
     return r;

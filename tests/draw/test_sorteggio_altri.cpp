@@ -3,6 +3,7 @@
 #include "aiuti.h"
 #include "cattura.h"
 #include "estrazione.h"
+#include "guardia.h"
 #include "modello.h"
 #include "sessione.h"
 #include "verifiche.h"
@@ -38,6 +39,7 @@ TEST(AltriNumeri, DrawsFollowTheModel) {
     modello::sorteggio m; // one guard memory for the whole run, as in the library
     for (const caso& c : casi)
         for (unsigned seme = c.primo; seme < c.primo + c.semi; ++seme) {
+            rinnova_guardia();
             SCOPED_TRACE(std::to_string(c.squadre) + " teams, seed " + std::to_string(seme));
             come_il_modello(m, c.squadre, seme);
         }
@@ -48,6 +50,7 @@ TEST(AltriNumeri, FastConditionsGiveTheChecksAnswers) {
     modello::sorteggio m;
     for (int n : {4, 6})
         for (unsigned seme = 1; seme <= 12; ++seme) {
+            rinnova_guardia();
             SCOPED_TRACE(std::to_string(n) + " teams, seed " + std::to_string(seme));
             EXPECT_EQ(come_il_modello(m, n, seme, valutazione::confronto).e.discordanze, 0);
             come_il_modello(m, n, seme + 1000, valutazione::letterale);
@@ -191,6 +194,7 @@ TEST(Sei, RestartsAndTheSharedBudget) {
     for (unsigned seme = 1; seme <= 30; ++seme)
         semi.push_back(seme);
     for (unsigned seme : semi) {
+        rinnova_guardia();
         SCOPED_TRACE("seed " + std::to_string(seme));
         estratto r;
         sei_squadre o;
@@ -214,6 +218,7 @@ TEST(Sei, CompletedDrawsAndTheirListing) {
     const char* const andata_nomi[] = {"seconda", "terza", "quarta", "quinta"};
     const char* const ritorno_nomi[] = {"SESTA", "SETTIMA", "OTTAVA", "NONA", "DECIMA"};
     for (unsigned seme = 1; seme <= 300; ++seme) {
+        rinnova_guardia();
         SCOPED_TRACE("seed " + std::to_string(seme));
         estratto r;
         // Reserved pairs and later matchdays hold data the draw must leave alone; pairs 4 to 10

@@ -2,6 +2,7 @@
 #include "aiuti.h"
 #include "cattura.h"
 #include "estrazione.h"
+#include "guardia.h"
 #include "modello.h"
 #include "verifiche.h"
 
@@ -91,12 +92,14 @@ TEST(Limiti, CountersLimitsAndRestartTargetsOverManySeeds) {
         bool limite_due = false;
         modello::sorteggio m;
         for (unsigned seme = 1; seme <= (n == 8 ? 100u : 20u); ++seme) {
+            rinnova_guardia();
             aiuti::fissa_seme(seme);
             urna g[50];
             controllore c;
             c.n = n;
             disegna(n, g, karvo::estrazione::valutazione::veloce, &c);
             limite_due = limite_due || c.limite_due;
+            rinnova_guardia();
             // Watching the draw does not change it.
             modello::risultato atteso = m.esegui(n, seme);
             for (int i = 0; i < n * (n - 1); ++i)
@@ -112,6 +115,7 @@ TEST(Limiti, CountersLimitsAndRestartTargetsOverManySeeds) {
 TEST(AvanziDiCoppie, EightTeamsAfterTenTeamsDrawAsOnACleanList) {
     modello::sorteggio m;
     for (unsigned seme = 1; seme <= 30; ++seme) {
+        rinnova_guardia();
         SCOPED_TRACE("seed " + std::to_string(seme));
         urna g[50];
         aiuti::fissa_seme(seme + 5000);

@@ -2,6 +2,7 @@
 #include "aiuti.h"
 #include "cattura.h"
 #include "estrazione.h"
+#include "guardia.h"
 #include "verifiche.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,7 @@ TEST_P(Proprieta, CompletedDrawsKeepTheirRules) {
     const blocco b = GetParam();
     const int n = b.squadre, p = n / 2, giornate = 2 * (n - 1);
     for (int seme = b.primo_seme; seme < b.primo_seme + b.semi; ++seme) {
+        rinnova_guardia();
         SCOPED_TRACE("seed " + std::to_string(seme));
         urna g[50];
         // Reserved pairs and later matchdays hold data the draw must leave alone.

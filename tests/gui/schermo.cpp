@@ -1,4 +1,5 @@
 #include "schermo.h"
+#include "guardia_interna.h"
 
 #include <X11/Xlib.h>
 #include <chrono>
@@ -47,6 +48,7 @@ xvfb::xvfb(const std::vector<std::string>& altri) {
     std::string numero;
     char c;
     auto fine = orologio::now() + std::chrono::seconds(20);
+    attesa_limitata limitata(fine);
     fcntl(tubo[0], F_SETFL, O_NONBLOCK);
     while (orologio::now() < fine) {
         ssize_t n = read(tubo[0], &c, 1);
@@ -136,6 +138,7 @@ std::string processo_karvo::uscita() const {
 
 bool processo_karvo::attendi_testo(const std::string& testo, int ms, int volte) const {
     auto fine = orologio::now() + std::chrono::milliseconds(ms);
+    attesa_limitata limitata(fine);
     do {
         if (conta(uscita(), testo) >= volte) return true;
         pausa(20);
@@ -146,6 +149,7 @@ bool processo_karvo::attendi_testo(const std::string& testo, int ms, int volte) 
 bool processo_karvo::attendi_fine(int ms) {
     if (finito_) return true;
     auto fine = orologio::now() + std::chrono::milliseconds(ms);
+    attesa_limitata limitata(fine);
     do {
         int s;
         if (waitpid(pid_, &s, WNOHANG) == pid_) {
@@ -173,6 +177,7 @@ std::string comando_x(const std::string& display, const std::string& comando) {
     // Bounded: import waits for ever on a window that has gone, and a hang must fail its test instead.
     std::string pieno = "DISPLAY=" + display + " timeout -k 2 " + std::to_string(attesa / 1000) + " " +
                         comando + " 2>/dev/null";
+    attesa_limitata limitata(orologio::now() + std::chrono::milliseconds(attesa + 2000)); // -k 2 included
     std::string risultato;
     if (FILE* p = popen(pieno.c_str(), "r")) {
         char buf[4096];
