@@ -3,6 +3,7 @@
 #include "accesso_file.h"
 #include "cattura.h"
 #include "file_record.h"
+#include "guardia.h"
 #include "sessione.h"
 
 #include <gtest/gtest.h>
@@ -216,7 +217,7 @@ std::string in_figlio(const fs::path& cartella, bool come_root, long limite, con
             }
             f();
         },
-        20);
+        10); // the longest case waits 5 s for a lock
 }
 
 // Set-up steps run in a child: a step that fails says so, which fails the case.
@@ -618,6 +619,7 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
     int n = 0;
     for (const caso& c : casi) {
         SCOPED_TRACE(c.prova);
+        rinnova_guardia();
         const serve richiede =
             c.come_root && c.file.richiede == serve::niente ? serve::root : c.file.richiede;
         if (!si_puo(richiede, lavoro.percorso()) || (c.come_root && !root)) {
