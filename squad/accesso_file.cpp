@@ -270,9 +270,9 @@ bool scrivi_e_rinomina(const salvataggio& s, const std::string& testo) {
 }
 
 // The in-place road: the new text over the old one in the same file, which keeps everything the file
-// has. It holds the lock that appends and other saves take, so that two saves never put back each
-// other's bytes; the old bytes are read first and put back when a step fails. A file that cannot be
-// read back is refused.
+// has. It holds the file's lock, as an append does, so that two saves never put back each other's
+// bytes; the old bytes are read first and put back when a step fails. A file that cannot be read back
+// is refused.
 bool scrivi_sul_posto(const salvataggio& s, const std::string& testo) {
     std::string vecchio;
     if (!s.leggibile || !blocca(s.fd) || !leggi_tutto(s.fd, vecchio)) return false;

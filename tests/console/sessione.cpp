@@ -129,15 +129,20 @@ void sgombra_orologio(int pid) {
         fs::remove(nome + std::to_string(pid), ignora);
 }
 
+std::vector<char*> riga_di_comando(std::vector<std::string>& parole) {
+    std::vector<char*> riga;
+    for (std::string& p : parole)
+        riga.push_back(p.data());
+    riga.push_back(nullptr);
+    return riga;
+}
+
 void esegui_programma(const std::string& programma, const opzioni_sessione& o) {
     std::vector<std::string> parole;
     if (!o.orologio.empty()) parole = {"faketime", "-f", o.orologio};
     parole.push_back(programma);
     parole.insert(parole.end(), o.argomenti.begin(), o.argomenti.end());
-    std::vector<char*> argv;
-    for (std::string& p : parole)
-        argv.push_back(p.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = riga_di_comando(parole);
     execvp(argv[0], argv.data());
 }
 

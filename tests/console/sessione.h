@@ -68,6 +68,8 @@ void sgombra_orologio(int pid);
 // Replaces the calling process with programma and the command line of opzioni, under faketime when
 // opzioni has a clock; returns only when that fails.
 void esegui_programma(const std::string& programma, const opzioni_sessione& opzioni);
+// The argument vector of a command line, null-ended, pointing into parole (which must outlive it).
+std::vector<char*> riga_di_comando(std::vector<std::string>& parole);
 // The same with nothing but a standard input.
 esito_sessione esegui_karvo(const std::string& ingresso);
 

@@ -28,10 +28,7 @@ xvfb::xvfb(const std::vector<std::string>& altri) {
                                        "-screen",   "0",          "1600x1200x24",
                                        "-nolisten", "tcp",        "-noreset"};
     parole.insert(parole.end(), altri.begin(), altri.end());
-    std::vector<char*> riga;
-    for (std::string& p : parole)
-        riga.push_back(p.data());
-    riga.push_back(nullptr);
+    std::vector<char*> riga = riga_di_comando(parole);
     pid_ = fork();
     if (pid_ == 0) {
         close(tubo[0]);

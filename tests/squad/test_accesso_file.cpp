@@ -616,13 +616,14 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
                                                      aggiungi, false, -1, lista, false, "x|\n" + record_altro, altra::nessuna, guasto_di::sincronia},
     };
     // clang-format on
+    bool si[static_cast<int>(serve::montaggi) + 1];
+    for (int k = 0; k <= static_cast<int>(serve::montaggi); ++k)
+        si[k] = si_puo(static_cast<serve>(k), lavoro.percorso());
     int n = 0;
     for (const caso& c : casi) {
         SCOPED_TRACE(c.prova);
         rinnova_guardia();
-        const serve richiede =
-            c.come_root && c.file.richiede == serve::niente ? serve::root : c.file.richiede;
-        if (!si_puo(richiede, lavoro.percorso()) || (c.come_root && !root)) {
+        if (!si[static_cast<int>(c.file.richiede)] || (c.come_root && !root)) {
             std::fprintf(stderr, "not run on this machine: %s\n", c.prova);
             continue;
         }
