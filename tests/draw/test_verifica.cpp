@@ -28,6 +28,9 @@ TEST(Verifica, AListingFormatTakesTheTwoIntsOfItsPairAlone) {
     } casi[] = {
         {"URNA uno %d, %d\n", nullptr},
         {"100%% %-3d-%3d\n", nullptr},
+        {"URNA uno %*d\n", nullptr}, // the width is the pair's first int
+        {"URNA uno %*d, %d\n", conversioni},
+        {"URNA uno %d, %.*d\n", conversioni},
         {"URNA uno %d, %d, %d\n", conversioni},
         {"URNA uno %d\n", conversioni},
         {"URNA uno %ld, %d\n", non_int},
