@@ -170,53 +170,76 @@ int crea_accanto(const std::string& bersaglio, mode_t permessi, std::string& pro
     return -1;
 }
 
+// Whether the folder of nome lets a file beside it be renamed and removed. An append-only or immutable
+// folder takes no rename and lets no name go, so a copy made there could never be taken away; where the
+// folder's flags cannot be read, it is taken to be an ordinary one.
+bool cartella_libera(const std::string& nome) {
+    const std::size_t barra = nome.rfind('/');
+    const std::string cartella = barra == std::string::npos ? "." : barra == 0 ? "/" : nome.substr(0, barra);
+    struct statx sx {};
+    if (::statx(AT_FDCWD, cartella.c_str(), 0, STATX_TYPE, &sx) != 0) return true;
+    return (sx.stx_attributes & sx.stx_attributes_mask & (STATX_ATTR_APPEND | STATX_ATTR_IMMUTABLE)) == 0;
+}
+
 // The file a save writes, opened before anything is written.
 struct salvataggio {
-    std::string nome;             // the file written: the one a link names, where it can be named
-    int fd = -1;                  // -1 while there is no file yet
-    bool leggibile = true;        // its old bytes can be read, to be put back after a failure
-    bool attraverso_link = false; // a link whose file cannot be named: written through the link
+    std::string nome;          // what a renamed copy replaces: the save, or the real name of its link's file
+    int fd = -1;               // -1 while there is no file yet
+    bool leggibile = true;     // its old bytes can be read, to be put back after a failure
+    bool rinominabile = false; // nome leads to this very file, in a folder that lets a copy go
     struct stat st {};
 };
 
+// The name under which a new copy would replace the open file: its own, or the real name of the file its
+// link names, as long as that name still leads to the very file that was opened.
+bool nome_reale(const char* nome, salvataggio& s) {
+    struct stat l;
+    if (::lstat(nome, &l) != 0) return false;
+    if (S_ISLNK(l.st_mode)) {
+        char* vero = ::realpath(nome, nullptr);
+        if (vero == nullptr) return false;
+        s.nome = vero;
+        std::free(vero);
+        if (::lstat(s.nome.c_str(), &l) != 0) return false;
+    }
+    return S_ISREG(l.st_mode) && l.st_dev == s.st.st_dev && l.st_ino == s.st.st_ino;
+}
+
 // Opens the save, or says no: to a file the user may not write, or to anything but a regular file.
-// A link is written through: the file it names is rewritten, and the link stays.
+// It is opened by the name it was given, so that a link is followed only as the kernel allows (as in a
+// shared folder, where a link of another user is refused); the file a link names is rewritten, and the
+// link stays.
 bool apri_salvataggio(const char* nome, salvataggio& s) {
     s.nome = nome;
-    struct stat l;
-    const bool collegamento = ::lstat(nome, &l) == 0 && S_ISLNK(l.st_mode);
-    if (collegamento) {
-        if (char* vero = ::realpath(nome, nullptr)) {
-            s.nome = vero;
-            std::free(vero);
-        } else {
-            s.attraverso_link = true; // a link to nothing yet, or a folder on the way that cannot be read
-        }
-    }
     // A file the user may write but not read still counts as writable.
-    s.fd = apri_regolare(s.nome.c_str(), O_RDWR);
+    s.fd = apri_regolare(nome, O_RDWR);
     if (s.fd == non_aperto && errno == EACCES) {
         s.leggibile = false;
-        s.fd = apri_regolare(s.nome.c_str(), O_WRONLY);
+        s.fd = apri_regolare(nome, O_WRONLY);
     }
     if (s.fd == non_aperto && errno == ENOENT) {
-        if (!collegamento) return true;
-        // Made where the link points, as fopen would make it.
-        s.nome = nome;
+        struct stat l;
+        const bool collegamento = ::lstat(nome, &l) == 0 && S_ISLNK(l.st_mode);
+        // A first save is a new copy renamed into place; but a link to nothing yet gets its file made where
+        // it points, and a folder that would keep a copy gets the file made by its name, both as fopen
+        // makes one, and then written in place.
+        if (!collegamento && cartella_libera(nome)) return true;
         s.leggibile = true;
-        s.attraverso_link = true;
         s.fd = apri_regolare(nome, O_RDWR | O_CREAT, 0666);
+        return s.fd >= 0 && ::fstat(s.fd, &s.st) == 0;
     }
-    return s.fd >= 0 && ::fstat(s.fd, &s.st) == 0;
+    if (s.fd < 0 || ::fstat(s.fd, &s.st) != 0) return false;
+    s.rinominabile = nome_reale(nome, s) && cartella_libera(s.nome);
+    return true;
 }
 
 enum class strada { nuovo, rinomina, sul_posto };
 
-// No file yet: a new one. One name: a new copy renamed over it. More names, or a link that cannot be
-// resolved: in place.
+// No file yet: a new one. One name that a copy may replace: a new copy renamed over it. More names, a
+// link that cannot be resolved to the same file, or a folder that lets no copy go: in place.
 strada strada_di(const salvataggio& s) {
     if (s.fd < 0) return strada::nuovo;
-    if (s.attraverso_link || s.st.st_nlink != 1) return strada::sul_posto;
+    if (!s.rinominabile || s.st.st_nlink != 1) return strada::sul_posto;
     return strada::rinomina;
 }
 

@@ -33,8 +33,9 @@ bool aggiungi_al_file(const char* nome, const std::string& testo);
 
 // Replaces what nome holds with testo, keeping the file itself: its owner, group and mode, its
 // extended attributes and ACLs, its flags, its other names, a mount over it and a link that names it
-// (the file the link names is written). A first save is made as fopen would make it. Where the file has
-// one name and a new copy beside it carries all of that, the copy is written and renamed over it;
+// (opened by its name, so the kernel's rules on links hold; the file the link names is written). A first
+// save is made as fopen would make it. Where the file has one name and a new copy beside it carries all
+// of that, in a folder that lets the copy be renamed or removed, the copy is written and renamed over it;
 // otherwise, and whenever a step of that road fails, the file is written in place under a lock, as an
 // append is, its old bytes kept in memory to be put back. A file the user may not write, or one that
 // has to be written in place and cannot be read back, is refused.

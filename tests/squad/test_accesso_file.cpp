@@ -4,15 +4,18 @@
 #include "cattura.h"
 #include "file_record.h"
 #include "guardia.h"
+#include "guardia_interna.h"
 #include "sessione.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdarg>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -149,9 +152,13 @@ utente altro_utente() {
     return utente_libero(utente_comune().uid + 1);
 }
 
-// Faults that the kernel reports late, put into the file layer's own calls in a case's child: this test
-// program takes over close and fsync, which do what the system does while no fault is set.
+// Faults that the kernel reports late, or a refusal it would make, put into the file layer's own calls in
+// a case's child: this test program takes over open, close and fsync, which do what the system does
+// while no fault is set.
 struct guasti {
+    const char* negato = nullptr; // an open of exactly this name fails with EACCES
+    const char* aperto = nullptr; // right after the first open of exactly this name, tra_due runs
+    std::function<void()> tra_due;
     int sincronie = 0;            // fsyncs still to fail with EIO
     bool dopo_chiusura = false;   // once the file below is closed, another session appends to it
     bool chiusura_guasta = false; // and that close then fails with EIO, as a delayed write error does
@@ -171,6 +178,26 @@ void aggiunge_altra_sessione() {
     if (fd >= 0) syscall(SYS_close, fd);
 }
 } // namespace
+
+extern "C" int open(const char* nome, int modo, ...) {
+    mode_t permessi = 0;
+    if ((modo & O_CREAT) != 0 || (modo & O_TMPFILE) == O_TMPFILE) {
+        va_list v;
+        va_start(v, modo);
+        permessi = static_cast<mode_t>(va_arg(v, int));
+        va_end(v);
+    }
+    if (guasto.negato != nullptr && std::strcmp(nome, guasto.negato) == 0) {
+        errno = EACCES;
+        return -1;
+    }
+    const int fd = static_cast<int>(syscall(SYS_openat, AT_FDCWD, nome, modo, permessi));
+    if (fd >= 0 && guasto.aperto != nullptr && std::strcmp(nome, guasto.aperto) == 0) {
+        guasto.aperto = nullptr;
+        guasto.tra_due();
+    }
+    return fd;
+}
 
 extern "C" int fsync(int fd) {
     if (guasto.sincronie > 0) {
@@ -418,8 +445,26 @@ void altra_sessione(const fs::path& cartella, scrittura come, bool per_sempre, p
     close(tubo[0]);
 }
 
-// What a case needs of the machine beyond an ordinary user.
-enum class serve { niente, root, acl, segni, montaggi };
+// What a case needs of the machine beyond an ordinary user: root, ACLs and user attributes, file
+// flags, mount namespaces, or root with a file system that takes the append-only flag on a folder.
+enum class serve { niente, root, acl, segni, montaggi, cartella_accodabile };
+
+// The append-only and immutable flags off a case's folders, so that they may be changed and removed.
+void togli_segni_cartelle(const fs::path& cartella) {
+    std::vector<fs::path> cartelle = {cartella};
+    for (const auto& voce : fs::recursive_directory_iterator(cartella))
+        if (voce.is_directory() && !voce.is_symlink()) cartelle.push_back(voce.path());
+    for (const fs::path& c : cartelle) {
+        int fd = open(c.c_str(), O_RDONLY | O_NONBLOCK | O_DIRECTORY);
+        int segni = 0;
+        if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &segni) == 0 &&
+            (segni & (FS_APPEND_FL | FS_IMMUTABLE_FL))) {
+            segni &= ~(FS_APPEND_FL | FS_IMMUTABLE_FL);
+            ioctl(fd, FS_IOC_SETFLAGS, &segni);
+        }
+        if (fd >= 0) close(fd);
+    }
+}
 
 // Whether this machine gives a case what it needs, tried once in a folder of the test's.
 bool si_puo(serve cosa, const fs::path& lavoro) {
@@ -440,6 +485,13 @@ bool si_puo(serve cosa, const fs::path& lavoro) {
     case serve::segni: {
         scrivi_file(prova.c_str(), "");
         const bool si = metti_segno(prova.c_str(), FS_NODUMP_FL);
+        fs::remove(prova);
+        return si;
+    }
+    case serve::cartella_accodabile: {
+        fs::create_directory(prova);
+        const bool si = root && metti_segno(prova.c_str(), FS_APPEND_FL);
+        togli_segni_cartelle(prova);
         fs::remove(prova);
         return si;
     }
@@ -494,7 +546,18 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
                                     },
                                     {"C:salva.txt", "altrove/vero.txt"},
                                     {"altrove"}};
+    // A link to a file not made yet, in a folder that holds a file made as fopen makes one.
+    const disposizione collegamento_a_nulla{[] {
+                                                fs::create_directory("altrove");
+                                                crea_come_fopen("altrove/riferimento.txt");
+                                                fs::create_symlink("altrove/vero.txt", "C:salva.txt");
+                                            },
+                                            {"C:salva.txt", "altrove/vero.txt"},
+                                            {"altrove", "altrove/riferimento.txt"},
+                                            serve::niente,
+                                            "altrove/riferimento.txt"};
     const disposizione privato{[] { scrivi_file("C:salva.txt", vecchio, 0600); }, {"C:salva.txt"}};
+    const disposizione con_setgid{[] { scrivi_file("C:salva.txt", vecchio, 02664); }, {"C:salva.txt"}};
     const disposizione solo_scrittura_salva{[] { scrivi_file("C:salva.txt", vecchio, 0200); },
                                             {"C:salva.txt"}};
     const disposizione solo_scrittura_due_nomi{[] {
@@ -561,12 +624,35 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
                                        const fs::path file = cartella / "C:salva.txt";
                                        ASSERT_EQ(chown(file.c_str(), altro.uid, altro.gid), 0);
                                    }};
+    // The same saves in a folder made append-only: it takes new files, but no rename and no removal.
+    auto accodabile = [](const disposizione& d, const char* sotto = ".") {
+        disposizione a = d;
+        a.richiede = serve::cartella_accodabile;
+        a.sistema = [sotto](const fs::path& cartella) {
+            ASSERT_TRUE(metti_segno((cartella / sotto).c_str(), FS_APPEND_FL)) << std::strerror(errno);
+        };
+        return a;
+    };
+    const disposizione salva_accodabile = accodabile(salva);
+    const disposizione privato_accodabile = accodabile(privato);
+    const disposizione vuota_accodabile = accodabile(cartella_vuota);
+    const disposizione collegamento_accodabile = accodabile(collegamento, "altrove");
     const disposizione lista{[] { scrivi_file("C:lista.txt", "x|\n"); }, {"C:lista.txt"}};
+    // No records yet: the append makes the file, as fopen makes one in its folder.
+    const disposizione lista_nuova{[] { crea_come_fopen("riferimento.txt"); },
+                                   {"C:lista.txt"},
+                                   {"riferimento.txt"},
+                                   serve::niente,
+                                   "riferimento.txt"};
+    disposizione lista_acl_predefinita = acl_predefinita;
+    lista_acl_predefinita.nomi = {"C:lista.txt"};
     const disposizione solo_scrittura{[] { scrivi_file("C:lista.txt", "x|\n", 0200); }, {"C:lista.txt"}};
     const std::string mio = "40|50|27|Questa_sessione|3|\n"; // fits the limit alone, not after the other's
 
     enum class altra { nessuna, scrive, tiene }; // another session writes meanwhile, or keeps its lock
-    enum class guasto_di { nessuno, chiusura, sincronia, sincronia_prima };
+    // A close that fails, a sync that fails with another session appending after the close, the first
+    // sync that fails alone, the open of the save's own name refused.
+    enum class guasto_di { nessuno, chiusura, sincronia, sincronia_prima, apertura };
     struct caso {
         const char* prova;
         scrittura come;
@@ -577,6 +663,7 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
         std::string dopo; // what every name holds afterwards
         altra chi = altra::nessuna;
         guasto_di g = guasto_di::nessuno;
+        bool stesso_file = false; // written in place: the name keeps its inode
     };
     const auto salva_ = scrittura::salva;
     const auto aggiungi = scrittura::aggiungi;
@@ -586,6 +673,8 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
         {"a folder the user may not write",          salva_, false, -1, cartella_chiusa, true, nuovo},
         {"a save with a second name",                salva_, false, -1, due_nomi, true, nuovo},
         {"a save that is a link",                    salva_, false, -1, collegamento, true, nuovo},
+        {"a save that is a link to nothing yet",     salva_, false, -1, collegamento_a_nulla, true, nuovo},
+        {"a link whose own name may not be opened",  salva_, false, -1, collegamento, false, vecchio, altra::nessuna, guasto_di::apertura},
         {"root saving another user's private save",  salva_, true, -1, privato, true, nuovo},
         {"a save the user may write but not read",   salva_, false, -1, solo_scrittura_salva, true, nuovo},
         {"the same with a second name",              salva_, false, -1, solo_scrittura_due_nomi, false, vecchio},
@@ -594,9 +683,15 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
         {"a first save",                             salva_, false, -1, cartella_vuota, true, nuovo},
         {"a first save under a default ACL",         salva_, false, -1, acl_predefinita, true, nuovo},
         {"a save with a flag",                       salva_, false, -1, con_segno, true, nuovo},
+        {"a save with the set-group-id bit",         salva_, false, -1, con_setgid, true, nuovo},
+        {"a save in an append-only folder",          salva_, false, -1, salva_accodabile, true, nuovo, altra::nessuna, guasto_di::nessuno, true},
+        {"root saving the private save there",       salva_, true, -1, privato_accodabile, true, nuovo, altra::nessuna, guasto_di::nessuno, true},
+        {"a first save in an append-only folder",    salva_, false, -1, vuota_accodabile, true, nuovo},
+        {"a link into an append-only folder",        salva_, false, -1, collegamento_accodabile, true, nuovo, altra::nessuna, guasto_di::nessuno, true},
         {"a save with a file mounted over it",       salva_, false, -1, montato, true, nuovo},
         {"a writable save of another user",          salva_, false, -1, di_un_altro, true, nuovo},
-        {"a save whose new copy fails to sync",      salva_, false, -1, salva, true, nuovo, altra::nessuna, guasto_di::sincronia_prima},
+        {"a save whose new copy fails to sync",      salva_, false, -1, salva, true, nuovo, altra::nessuna, guasto_di::sincronia_prima, true},
+        {"a save in place whose sync fails",         salva_, false, -1, due_nomi, false, vecchio, altra::nessuna, guasto_di::sincronia_prima},
         {"another session saves in place meanwhile", salva_, false, -1, due_nomi, true, nuovo, altra::scrive},
         {"another program keeps the save's lock",    salva_, false, -1, due_nomi, false, vecchio, altra::tiene},
         {"a plain save, over the limit",             salva_, false, stretto, salva, false, vecchio},
@@ -608,6 +703,8 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
         {"a save in the old one's room, disk full",  salva_, false, pieno, grande, true, nuovo},
         {"the second name on a full disk",           salva_, false, pieno, due_nomi, false, vecchio},
         {"records the user may write but not read",  aggiungi, false, -1, solo_scrittura, true, "x|\n" + mio},
+        {"a first append",                           aggiungi, false, -1, lista_nuova, true, mio},
+        {"a first append under a default ACL",       aggiungi, false, -1, lista_acl_predefinita, true, mio},
         {"another session appends while this fails", aggiungi, false, 50, lista, false, "x|\n" + record_altro, altra::scrive},
         {"another program keeps the lock",           aggiungi, false, -1, lista, false, "x|\n", altra::tiene},
         {"a close that fails once the records are on the disk, and another session appends",
@@ -616,8 +713,8 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
                                                      aggiungi, false, -1, lista, false, "x|\n" + record_altro, altra::nessuna, guasto_di::sincronia},
     };
     // clang-format on
-    bool si[static_cast<int>(serve::montaggi) + 1];
-    for (int k = 0; k <= static_cast<int>(serve::montaggi); ++k)
+    bool si[static_cast<int>(serve::cartella_accodabile) + 1];
+    for (int k = 0; k <= static_cast<int>(serve::cartella_accodabile); ++k)
         si[k] = si_puo(static_cast<serve>(k), lavoro.percorso());
     int n = 0;
     for (const caso& c : casi) {
@@ -660,11 +757,13 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
                     guasto.dev = st.st_dev;
                     guasto.ino = st.st_ino;
                 }
-                guasto.sincronie = c.g == guasto_di::nessuno || c.g == guasto_di::chiusura ? 0 : 1;
+                guasto.negato = c.g == guasto_di::apertura ? file_di(c.come) : nullptr;
+                guasto.sincronie = c.g == guasto_di::sincronia || c.g == guasto_di::sincronia_prima ? 1 : 0;
                 guasto.dopo_chiusura = c.g == guasto_di::chiusura || c.g == guasto_di::sincronia;
                 guasto.chiusura_guasta = c.g == guasto_di::chiusura;
                 bool fatto = c.come == scrittura::salva ? karvo::sostituisci_file("C:salva.txt", nuovo)
                                                         : karvo::aggiungi_al_file("C:lista.txt", mio);
+                if (guasto.sincronie != 0) std::puts("the sync fault was never met");
                 guasto = {};
                 std::puts(fatto ? "done" : "not done");
             },
@@ -672,16 +771,24 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
         if (altra > 0) {
             // One that writes is let finish its write (it takes a moment), one that keeps its lock is
             // stopped.
+            const auto fine = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            attesa_limitata limitata(fine);
+            int stato = 0;
             bool finita = false;
-            for (int attesa = 0; c.chi == altra::scrive && !finita && attesa < 500; ++attesa) {
-                finita = waitpid(altra, nullptr, WNOHANG) == altra;
+            while (c.chi == altra::scrive && !finita && std::chrono::steady_clock::now() < fine) {
+                finita = waitpid(altra, &stato, WNOHANG) == altra;
                 if (!finita) usleep(10000);
             }
+            if (c.chi == altra::scrive && !finita)
+                ADD_FAILURE() << "the other session did not write within 5 s";
+            if (finita && !(WIFEXITED(stato) && WEXITSTATUS(stato) == 0))
+                ADD_FAILURE() << "the other session could not write its own records";
             if (!finita) {
                 kill(altra, SIGKILL);
                 waitpid(altra, nullptr, 0);
             }
         }
+        if (root) togli_segni_cartelle(cartella);
         chmod(cartella.c_str(), 0755);
 
         EXPECT_EQ(uscita, c.riesce ? "done\n" : messaggio + "not done\n");
@@ -702,7 +809,7 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
             EXPECT_EQ(dopo.attributi, atteso.attributi);
             EXPECT_EQ(dopo.segni, atteso.segni);
             // Only a file with one name may become a new one, and only when the write is done.
-            if (!come_nuovo && (!c.riesce || prima[i].st.st_nlink > 1)) {
+            if (!come_nuovo && (!c.riesce || prima[i].st.st_nlink > 1 || c.stesso_file)) {
                 EXPECT_EQ(dopo.st.st_ino, prima[i].st.st_ino);
             }
         }
@@ -712,5 +819,41 @@ TEST(AccessoFile, AWriteKeepsTheFileItWritesAndAllItHeldWhenItFails) {
         propri.insert(propri.end(), c.file.altri.begin(), c.file.altri.end());
         if (disco) propri.push_back("riempi");
         EXPECT_EQ(avanzi(cartella, propri), std::vector<std::string>{});
+    }
+}
+
+// The name a save opened is given to another file before the save looks at it again, as another program
+// may do: the save goes to the file it opened, written in place, and the newcomer is left as it is.
+TEST(AccessoFile, ASaveWhoseNameGoesToAnotherFileWritesTheOneItOpened) {
+    struct caso {
+        const char* prova;
+        const char* collegamento; // the save's name is a link to the file itself, or null
+        const char* file;         // the file the save opens
+    } casi[] = {{"a plain save", nullptr, "C:salva.txt"},
+                {"a save that is a link", "altrove/vero.txt", "altrove/vero.txt"}};
+    for (const caso& c : casi) {
+        SCOPED_TRACE(c.prova);
+        cartella_di_lavoro cartella("karvo-scambio");
+        fs::create_directory("altrove");
+        const std::string file = c.file, spostato = file + ".spostato", arrivato = file + ".arrivato";
+        scrivi_file(c.file, vecchio);
+        scrivi_file(arrivato.c_str(), salva_altra);
+        if (c.collegamento != nullptr) fs::create_symlink(c.collegamento, "C:salva.txt");
+        // The opened file keeps one name of its own, and its old name now leads to another file.
+        guasto.aperto = "C:salva.txt";
+        guasto.tra_due = [&] {
+            if (link(file.c_str(), spostato.c_str()) != 0 || rename(arrivato.c_str(), file.c_str()) != 0)
+                std::abort();
+        };
+        const bool fatto = karvo::sostituisci_file("C:salva.txt", nuovo);
+        const bool scambiato = guasto.aperto == nullptr;
+        guasto = {};
+        ASSERT_TRUE(scambiato);
+        EXPECT_TRUE(fatto);
+        EXPECT_EQ(leggi_file(spostato), nuovo);
+        EXPECT_EQ(leggi_file(file), salva_altra);
+        EXPECT_EQ(c.collegamento != nullptr, fs::is_symlink("C:salva.txt"));
+        std::vector<std::string> propri = {"altrove", "C:salva.txt", file, spostato};
+        EXPECT_EQ(avanzi(".", propri), std::vector<std::string>{});
     }
 }
