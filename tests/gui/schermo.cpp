@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
@@ -69,6 +70,11 @@ xvfb::~xvfb() {
         int s;
         waitpid(pid_, &s, 0);
     }
+}
+
+int numero_alto() {
+    static std::minstd_rand caso(std::random_device{}());
+    return 3000 + static_cast<int>(caso() % 4000);
 }
 
 processo_karvo::processo_karvo(const std::string& display, const opzioni_sessione& o)
