@@ -8,39 +8,29 @@
 #include <X11/Xlib.h>
 
 namespace {
-// The probe connection whose calls are running, and whether its server was found gone meanwhile.
-Display* in_prova = nullptr;
+// Whether the server of the probe connection being asked has gone.
 bool persa = false;
-XIOErrorHandler gestore_prima = nullptr;
 
-int errore_io(Display* d) {
-    if (d != in_prova) return gestore_prima(d);
+int errore_io(Display*) {
     persa = true;
     return 0;
 }
 
 void senza_uscita(Display*, void*) {}
 
-// Runs passo on a probe connection; false when its server has gone. Xlib's default I/O error handler
-// ends the process, so another one is set for the call alone (the GLUT and SFML connections keep the
-// default); with the connection's own exit handler, set when it opened, Xlib then returns from the error.
-template <typename F> bool server_presente(Display* d, F passo) {
-    in_prova = d;
-    persa = false;
-    gestore_prima = XSetIOErrorHandler(errore_io);
-    passo();
-    XSetIOErrorHandler(gestore_prima);
-    in_prova = nullptr;
-    return !persa;
-}
-
-// Whether the server has GLX; none when it has gone, and then the connection is closed.
+// Whether the server has GLX; none when it has gone, and the connection is then closed. Xlib's default
+// I/O error handler ends the process, so another one is set for the query alone (the GLUT and SFML
+// connections keep the default); with the connection's own exit handler, set when it opened, Xlib then
+// returns from the error, with a reply that is no answer.
 std::optional<bool> chiedi_glx(Display* d) {
     int base_errori = 0, base_eventi = 0;
-    bool glx = false;
-    if (server_presente(d, [&] { glx = glXQueryExtension(d, &base_errori, &base_eventi); })) return glx;
-    // XCloseDisplay makes requests too, which meet the same error.
-    server_presente(d, [&] { XCloseDisplay(d); });
+    persa = false;
+    XIOErrorHandler prima = XSetIOErrorHandler(errore_io);
+    const bool glx = glXQueryExtension(d, &base_errori, &base_eventi);
+    XSetIOErrorHandler(prima);
+    if (!persa) return glx;
+    // Past the error Xlib sends nothing more on the connection, so XCloseDisplay meets no second one.
+    XCloseDisplay(d);
     return std::nullopt;
 }
 

@@ -73,8 +73,10 @@ xvfb::~xvfb() {
 }
 
 int numero_alto() {
-    static std::minstd_rand caso(std::random_device{}());
-    return 3000 + static_cast<int>(caso() % 4000);
+    // From a random start, so that two test programs at once seldom meet; one after the other from there,
+    // so that a test never meets a connection of its own from a number it had before.
+    static int prossimo = static_cast<int>(std::random_device{}() % 4000);
+    return 3000 + prossimo++ % 4000;
 }
 
 processo_karvo::processo_karvo(const std::string& display, const opzioni_sessione& o)

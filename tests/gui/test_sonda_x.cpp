@@ -62,17 +62,21 @@ TEST(SondaX, EachNameGetsItsOwnAnswerAndOneConnection) {
 
 // A server that stops is no display any more, and the probe that finds it gone neither ends this process
 // nor keeps its connection; a server started on the number afterwards, or on one that had none, is
-// found. The same for DISPLAY's display, asked with no name.
+// found, whether or not the name was asked about in between. The same for DISPLAY's display, asked
+// with no name.
 TEST(SondaX, AServerThatStopsOrStartsIsSeenAtTheNextProbe) {
     struct caso {
         const char* prova;
         bool per_display; // asked with no name, DISPLAY naming the number
         bool acceso_prima;
+        bool chiesto_senza; // asked while no server has the number
     } casi[] = {
-        {"a name whose server stops, then starts again", false, true},
-        {"DISPLAY's server stops, then starts again", true, true},
-        {"a name with no server, then one started there", false, false},
-        {"DISPLAY with no server, then one started there", true, false},
+        {"a name whose server stops, then starts again", false, true, true},
+        {"DISPLAY's server stops, then starts again", true, true, true},
+        {"a name whose server is replaced between two probes", false, true, false},
+        {"DISPLAY's server replaced between two probes", true, true, false},
+        {"a name with no server, then one started there", false, false, true},
+        {"DISPLAY with no server, then one started there", true, false, true},
     };
     // False when another server took the number before the second one of the row could start.
     auto riga = [](const caso& c, int numero) {
@@ -86,13 +90,12 @@ TEST(SondaX, AServerThatStopsOrStartsIsSeenAtTheNextProbe) {
             if (!primo.pronto()) return false;
             EXPECT_TRUE(sonda());
         }
-        const bool senza_server = sonda();
-        const long dopo = descrittori_aperti();
+        const bool senza_server = c.chiesto_senza && sonda();
         xvfb secondo({nome});
         if (!secondo.pronto()) return false;
         EXPECT_FALSE(senza_server);
-        EXPECT_EQ(dopo, prima) << "the connection to the server gone is still open";
         EXPECT_TRUE(sonda());
+        EXPECT_EQ(descrittori_aperti(), prima + 1) << "not one connection, to the server there now";
         return true;
     };
     for (const caso& c : casi) {
