@@ -60,6 +60,8 @@ bool display_glx_disponibile(const char* nome) {
         if (std::optional<bool> glx = chiedi_glx(tenuta->second)) return *glx;
         aperte().erase(tenuta);
     }
+    // XOpenDisplay waits on replies before the exit handler can be set: a server that goes in the middle
+    // of it still ends the process, as it would in GLUT's own opening right after.
     Display* d = XOpenDisplay(chiave.c_str());
     if (d == nullptr) return false;
     XSetIOErrorExitHandler(d, senza_uscita, nullptr);
