@@ -110,8 +110,11 @@ TEST(SondaX, AServerThatStopsOrStartsIsSeenAtTheNextProbe) {
 // The windows' answer is taken once: a server that goes later leaves it as it was, while the GLUT
 // view's probe of the same display finds it gone.
 TEST(SondaX, TheWindowsOnceOnlyAnswerOutlivesTheServer) {
-    std::optional<xvfb> x(std::in_place);
-    ASSERT_TRUE(x->pronto());
+    // On a number that no other test's server takes once this one has gone.
+    std::optional<xvfb> x;
+    for (int volte = 0; volte < 5 && !(x && x->pronto()); ++volte)
+        x.emplace(std::vector<std::string>{":" + std::to_string(numero_alto())});
+    ASSERT_TRUE(x->pronto()) << "every display number tried was taken by another server";
     display_impostato display(x->display());
     EXPECT_TRUE(display_disponibile());
     x.reset();
