@@ -37,9 +37,14 @@ void karvo::avvia_glut(int argc, const char* const* argv) {
 }
 
 bool karvo::display_glut_disponibile(int argc, const char* const* argv) {
-    // Read as glutInit reads it: the last -display wins, and the word after one is its name whatever it is.
+    // Read as glutInit reads it: the last -display wins, and the word after one is its name whatever it
+    // is, as the word after -geometry is that option's value.
     const char* nome = nullptr;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-geometry") == 0) {
+            ++i;
+            continue;
+        }
         if (std::strcmp(argv[i], "-display") != 0) continue;
         if (++i >= argc) return false;
         nome = argv[i];

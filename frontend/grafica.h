@@ -21,6 +21,7 @@ namespace karvo {
 void avvia_glut(int argc, const char* const* argv);
 // Whether glutInit can open its display: the one named by -display on the command line where given,
 // DISPLAY's otherwise. freeglut ends the process when it cannot, when the display has no GLX, and when
-// -display has no name after it.
+// -display has no name after it. A -geometry with nothing after it, which freeglut also ends the
+// process on, is left to it.
 bool display_glut_disponibile(int argc, const char* const* argv);
 } // namespace karvo

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
@@ -69,6 +70,13 @@ xvfb::~xvfb() {
         int s;
         waitpid(pid_, &s, 0);
     }
+}
+
+int numero_alto() {
+    // From a random start, so that two test programs at once seldom meet; one after the other from there,
+    // so that a test never meets a connection of its own from a number it had before.
+    static int prossimo = static_cast<int>(std::random_device{}() % 4000);
+    return 3000 + prossimo++ % 4000;
 }
 
 processo_karvo::processo_karvo(const std::string& display, const opzioni_sessione& o)

@@ -28,6 +28,13 @@ class xvfb {
     std::string display_;
 };
 
+// A display number for a test that starts a server on a number of its choice (xvfb({":N"}), whose
+// pronto() is false when another server has N), stops it and starts another there: another one each
+// call, from 3000-6999. -displayfd hands the other tests' servers the lowest free numbers, and the tests
+// name :7391 as a display without a server, so only another test doing the same may take one of these
+// while it is free.
+int numero_alto();
+
 // karvo started in a fresh folder (files and assets as in opzioni_sessione) on the given display,
 // with a standard input the test writes to as it goes.
 class processo_karvo {

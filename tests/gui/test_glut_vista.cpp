@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -171,7 +172,8 @@ TEST_F(VistaGlut, WindowCloseEndsTheProcessUnlessARightPressCameFirst) {
 
 // The view opens on the display the command line names, and a display it cannot open, or one without
 // GLX, is reported as a missing one is, with the menu going on; DISPLAY counts only where no -display
-// is given. Every opening sees the same command line.
+// is given, and a -display that GLUT takes as -geometry's value names none. Every opening sees the same
+// command line.
 TEST_F(VistaGlut, TheCommandLineChoosesTheDisplayAndOneThatCannotOpenIsReported) {
     const std::string nessuno = ":7391"; // no server listens there
     xvfb senza_glx({"-extension", "GLX"});
@@ -191,6 +193,15 @@ TEST_F(VistaGlut, TheCommandLineChoosesTheDisplayAndOneThatCannotOpenIsReported)
          x.display(),
          {"-display", senza_glx.display()},
          0},
+        // GLUT takes the word after -geometry as its value, whatever it is.
+        {"-geometry takes -display as its value, DISPLAY unset",
+         "",
+         {"-geometry", "-display", x.display()},
+         0},
+        {"-geometry takes -display as its value, DISPLAY has the server",
+         x.display(),
+         {"-geometry", "-display", nessuno},
+         1},
     };
     // A row that fails ends there, and the next rows still run.
     auto riga = [&](const caso& c) {
@@ -224,4 +235,59 @@ TEST_F(VistaGlut, TheCommandLineChoosesTheDisplayAndOneThatCannotOpenIsReported)
         SCOPED_TRACE(c.prova);
         riga(c);
     }
+}
+
+namespace {
+// Option 8 on the display :numero, which the view opens on, then its server stopped, option 8 again, a
+// new server started on the number and option 8 a third time. occupato is set when another server took
+// the number before the new one could start.
+void vista_su_un_server_riavviato(int numero, bool& occupato) {
+    const std::string nome = ":" + std::to_string(numero);
+    std::optional<xvfb> primo(std::in_place, std::vector<std::string>{nome});
+    if (!primo->pronto()) {
+        occupato = true;
+        return;
+    }
+    opzioni_sessione o;
+    o.argomenti = {"-display", nome};
+    o.ingresso = "8\n";
+    processo_karvo k("", o);
+    unsigned long w = attendi_finestra(nome, "Karvo", attesa);
+    ASSERT_NE(w, 0u) << k.uscita();
+    premi_tasto(nome, w, "e");
+    ASSERT_TRUE(k.attendi_testo(fine_menu, attesa, 2)) << k.uscita();
+
+    primo.reset();
+    k.scrivi("8\n");
+    const bool detto = k.attendi_testo(fine_menu, attesa, 3);
+    xvfb secondo({nome});
+    if (!secondo.pronto()) {
+        occupato = true;
+        return;
+    }
+    ASSERT_TRUE(detto) << k.uscita();
+    EXPECT_EQ(conta(k.uscita(), "impossibile aprire la finestra opengl.\n"), 1) << k.uscita();
+
+    k.scrivi("8\n");
+    w = attendi_finestra(nome, "Karvo", attesa);
+    ASSERT_NE(w, 0u) << k.uscita();
+    premi_tasto(nome, w, "e");
+    ASSERT_TRUE(k.attendi_testo(fine_menu, attesa, 4)) << k.uscita();
+    k.scrivi("0\n");
+    ASSERT_TRUE(k.attendi_fine(attesa)) << k.uscita();
+    EXPECT_EQ(k.stato(), 0) << k.uscita();
+    EXPECT_EQ(conta(k.uscita(), "posizione giocatore finale X "), 2) << k.uscita();
+}
+} // namespace
+
+// The display named on the command line may go and come back while the program runs: gone, it is
+// reported as a missing display is and the menu goes on; back, the view opens on it again.
+TEST(VistaGlutRiavvio, AServerGoneIsReportedAndOneStartedAgainOpensTheView) {
+    bool occupato = true;
+    for (int volte = 0; occupato && volte < 5; ++volte) {
+        occupato = false;
+        vista_su_un_server_riavviato(numero_alto(), occupato);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_FALSE(occupato) << "every display number tried was taken by another server";
 }
