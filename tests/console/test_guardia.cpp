@@ -1,6 +1,8 @@
 // The watchdog on the tests of a helper, each run alone: one that makes no progress ends its program
-// within its bound, names itself and the bound, and takes its children with it; renewals and the
-// harness's bounded waits keep a test alive past its bound; the environment sets the default bound.
+// within its bound of processor time, names itself and the bound, and takes its children and theirs
+// with it; renewals and the harness's bounded waits keep a test alive past its bound, and so does a
+// sleep; the environment sets the default bound, and a bound there that is no whole number fails the
+// program before its tests.
 #include "sessione.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +30,9 @@ TEST_P(Guardia, EndsOnlyATestWithoutProgress) {
     opzioni_sessione o;
     o.programma = KARVO_GUARDIA_PROVA;
     o.argomenti = {std::string("--gtest_filter=") + c.prova};
-    o.secondi_massimi = c.limite + 4; // a child left behind would hold the output open until then
+    // A descendant left behind would hold the output open until then. One second of processor time
+    // takes the helper well under 2 s alone, under the sanitizers too.
+    o.secondi_massimi = 40;
     if (c.ambiente != nullptr)
         setenv("KARVO_LIMITE_GUARDIA", c.ambiente, 1);
     else
@@ -43,7 +47,7 @@ TEST_P(Guardia, EndsOnlyATestWithoutProgress) {
     }
     EXPECT_EQ(e.stato, 1);
     EXPECT_NE(e.errori.find(std::string("watchdog: ") + c.prova + " made no progress for " +
-                            std::to_string(c.limite) + " s"),
+                            std::to_string(c.limite) + " s of processor time"),
               std::string::npos)
         << e.errori;
     EXPECT_NE(e.uscita.find(std::string("[ RUN      ] ") + c.prova), std::string::npos) << e.uscita;
@@ -54,10 +58,53 @@ INSTANTIATE_TEST_SUITE_P(
     Prove, Guardia,
     testing::Values(caso{"ALoop", "Ferma.ALoopUnderItsOwnBound", nullptr, 1},
                     caso{"ALoopWithAChild", "Ferma.ALoopWhileAChildHoldsStandardError", nullptr, 1},
+                    caso{"ALoopWithAGrandchild", "Ferma.ALoopWhileAGrandchildHoldsStandardError", nullptr, 1},
+                    caso{"ALoopWithAnOrphan", "Ferma.ALoopAfterAChildLeftAGrandchildBehind", nullptr, 1},
                     caso{"Renewals", "Vive.RenewingAsItGoes", nullptr, 0},
                     caso{"AWaitOnAChild", "Vive.WaitingOnAChild", nullptr, 0},
                     caso{"AWaitOnASession", "Vive.WaitingOnASession", nullptr, 0},
-                    caso{"ASleepUnderTheDefaultBound", "Dorme.PastOneSecond", "1", 1},
+                    caso{"ASpinUnderTheDefaultBound", "Gira.PastOneSecond", "1", 1},
+                    caso{"ASpinWithTheWatchdogOff", "Gira.PastOneSecond", "0", 0},
+                    caso{"ASleepPastTheDefaultBound", "Dorme.PastOneSecond", "1", 0},
                     caso{"ASleepWithTheWatchdogOff", "Dorme.PastOneSecond", "0", 0}),
     [](const testing::TestParamInfo<caso>& i) { return std::string(i.param.nome); });
+
+// A bound in the environment that is not a whole number of seconds, 0 or more, is refused before any
+// test runs, instead of being read as some other bound or as none.
+struct sbagliato {
+    const char* nome;
+    const char* valore;
+};
+
+void PrintTo(const sbagliato& c, std::ostream* o) {
+    *o << '"' << c.valore << '"';
+}
+
+class LimiteSbagliato : public testing::TestWithParam<sbagliato> {};
+
+TEST_P(LimiteSbagliato, FailsTheProgramBeforeItsTests) {
+    opzioni_sessione o;
+    o.programma = KARVO_GUARDIA_PROVA;
+    o.argomenti = {"--gtest_filter=Dorme.PastOneSecond"};
+    const char* valore = GetParam().valore;
+    setenv("KARVO_LIMITE_GUARDIA", valore, 1);
+    esito_sessione e = esegui_karvo(o);
+    unsetenv("KARVO_LIMITE_GUARDIA");
+    ASSERT_FALSE(e.scaduto) << e.errori;
+    EXPECT_NE(e.stato, 0);
+    EXPECT_NE(e.errori.find(std::string("watchdog: KARVO_LIMITE_GUARDIA=\"") + valore +
+                            "\" is not a whole number of seconds"),
+              std::string::npos)
+        << e.errori;
+    EXPECT_EQ(e.uscita.find("[ RUN"), std::string::npos) << e.uscita;
+}
+
+INSTANTIATE_TEST_SUITE_P(Prove, LimiteSbagliato,
+                         testing::Values(sbagliato{"Letters", "abc"}, sbagliato{"AUnit", "5s"},
+                                         sbagliato{"Empty", ""}, sbagliato{"Negative", "-1"},
+                                         sbagliato{"APlusSign", "+5"}, sbagliato{"ALeadingSpace", " 5"},
+                                         sbagliato{"AFraction", "1.5"}, sbagliato{"TooLarge", "99999999999"}),
+                         [](const testing::TestParamInfo<sbagliato>& i) {
+                             return std::string(i.param.nome);
+                         });
 } // namespace
