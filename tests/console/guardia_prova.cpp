@@ -1,7 +1,7 @@
-// Tests for the watchdog's own tests to run one at a time: those of Ferma make no progress on
+// Tests for the harness's own tests to run one at a time: those of Ferma make no progress on
 // purpose, those of Vive burn processor time past their bound in ways that count as progress, Gira
 // spins for a while and Dorme sleeps for a while without a call, under whatever default bound they
-// are given.
+// are given; Resoconto fails a check on a session that failed.
 #include "cattura.h"
 #include "guardia.h"
 #include "sessione.h"
@@ -126,4 +126,15 @@ TEST(Gira, PastOneSecond) {
 
 TEST(Dorme, PastOneSecond) {
     std::this_thread::sleep_for(std::chrono::seconds(2));
+}
+
+TEST(Resoconto, ACheckOnAFailedSession) {
+    opzioni_sessione o;
+    o.programma = "true";
+    EXPECT_EQ(esegui_karvo(o).stato, 0);
+    o.programma = "sh";
+    o.argomenti = {"-c", "echo 'cannot open C:lista.txt' >&2; exit 3"};
+    o.ingresso = "1\n";
+    EXPECT_EQ(esegui_karvo(o).stato, 0);
+    EXPECT_TRUE(false) << "a second failure";
 }

@@ -101,7 +101,7 @@ bool esito_sessione::esiste(const std::string& nome) const {
 }
 
 namespace {
-// The test one of whose sessions ran out of time.
+// The test one of whose waits ran out of time.
 const testing::TestInfo* prova_scaduta = nullptr;
 
 const testing::TestInfo* prova_in_corso() {
@@ -111,6 +111,40 @@ const testing::TestInfo* prova_in_corso() {
 std::string inizio_di(const std::string& ingresso) {
     return ingresso.size() > 80 ? ingresso.substr(0, 80) + "..." : ingresso;
 }
+
+// The programs that the running test started, and how many of them a failure has shown already.
+std::vector<std::shared_ptr<resoconto_sessione>> sessioni_della_prova;
+std::size_t sessioni_mostrate = 0;
+
+// Enough of a long standard error to show why a program failed: its end.
+std::string fine_di(const std::string& testo) {
+    constexpr std::size_t quanto = 4000;
+    return testo.size() > quanto ? "..." + testo.substr(testo.size() - quanto) : testo;
+}
+
+void mostra(const resoconto_sessione& r, std::size_t numero) {
+    const std::string errori = r.finita || r.file_errori.empty() ? r.errori : leggi_file(r.file_errori);
+    std::string stato = !r.finita ? "still running or killed" : "exit status " + std::to_string(r.stato);
+    if (r.finita && r.stato < 0) stato = "killed";
+    std::printf("program %zu of this test: %s; %s; standard error %s\n%s", numero, r.cosa.c_str(),
+                stato.c_str(), errori.empty() ? "empty" : "below:", fine_di(errori).c_str());
+    if (!errori.empty() && errori.back() != '\n') std::printf("\n");
+}
+
+class resoconto : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        sessioni_della_prova.clear();
+        sessioni_mostrate = 0;
+    }
+    void OnTestPartResult(const testing::TestPartResult& r) override {
+        if (!r.failed()) return;
+        std::fflush(stdout);
+        for (; sessioni_mostrate < sessioni_della_prova.size(); ++sessioni_mostrate)
+            mostra(*sessioni_della_prova[sessioni_mostrate], sessioni_mostrate + 1);
+        std::fflush(stdout);
+    }
+    void OnTestEnd(const testing::TestInfo&) override { sessioni_della_prova.clear(); }
+};
 
 // Reads what is there on a pipe into testo; false once the writer has gone.
 bool travasa(int fd, std::string& testo) {
@@ -123,10 +157,27 @@ bool travasa(int fd, std::string& testo) {
 }
 } // namespace
 
-void sgombra_orologio(int pid) {
-    std::error_code ignora;
-    for (const char* nome : {"/dev/shm/faketime_shm_", "/dev/shm/sem.faketime_sem_"})
-        fs::remove(nome + std::to_string(pid), ignora);
+bool scaduta_prima(const std::string& cosa) {
+    if (prova_scaduta == nullptr || prova_scaduta != prova_in_corso()) return false;
+    ADD_FAILURE() << cosa << ": not waited for, an earlier wait of this test ran out of time";
+    return true;
+}
+
+void segna_scaduta() {
+    prova_scaduta = prova_in_corso();
+}
+
+std::shared_ptr<resoconto_sessione> annota_sessione(const std::string& programma,
+                                                    const std::string& ingresso) {
+    auto r = std::make_shared<resoconto_sessione>();
+    r->cosa = fs::path(programma).filename().string();
+    if (!ingresso.empty()) r->cosa += ", input " + testing::PrintToString(inizio_di(ingresso));
+    if (prova_in_corso() != nullptr) sessioni_della_prova.push_back(r);
+    return r;
+}
+
+void installa_resoconto_sessioni() {
+    testing::UnitTest::GetInstance()->listeners().Append(new resoconto);
 }
 
 std::vector<char*> riga_di_comando(std::vector<std::string>& parole) {
@@ -138,8 +189,24 @@ std::vector<char*> riga_di_comando(std::vector<std::string>& parole) {
 }
 
 void esegui_programma(const std::string& programma, const opzioni_sessione& o) {
+    if (!o.orologio.empty()) {
+        // The library itself, not the faketime wrapper: that one keeps a semaphore in /dev/shm named
+        // after its pid and refuses to start where another program left one behind. A frozen clock
+        // needs nothing shared.
+        if (access(KARVO_LIBFAKETIME, R_OK) != 0) {
+            dprintf(2,
+                    "no libfaketime at %s for the fixed clock (scripts/dipendenze.sh --test installs it)\n",
+                    KARVO_LIBFAKETIME);
+            _exit(127);
+        }
+        std::string precarica = KARVO_LIBFAKETIME;
+        const char* altre = std::getenv("LD_PRELOAD");
+        if (altre != nullptr && *altre != '\0') precarica += std::string(":") + altre;
+        setenv("LD_PRELOAD", precarica.c_str(), 1);
+        setenv("FAKETIME", o.orologio.c_str(), 1);
+        unsetenv("FAKETIME_SHARED");
+    }
     std::vector<std::string> parole;
-    if (!o.orologio.empty()) parole = {"faketime", "-f", o.orologio};
     parole.push_back(programma);
     parole.insert(parole.end(), o.argomenti.begin(), o.argomenti.end());
     std::vector<char*> argv = riga_di_comando(parole);
@@ -150,12 +217,12 @@ esito_sessione esegui_karvo(const opzioni_sessione& o) {
     esito_sessione e;
     e.proprieta = prepara_cartella(o);
     e.cartella = e.proprieta->percorso();
-    if (prova_scaduta != nullptr && prova_scaduta == prova_in_corso()) {
-        ADD_FAILURE() << "session not run, an earlier one of this test ran out of time; input:\n"
-                      << inizio_di(o.ingresso);
+    if (scaduta_prima("session with input " + testing::PrintToString(inizio_di(o.ingresso)))) {
         e.scaduto = true;
         return e;
     }
+    const std::string programma = o.programma.empty() ? KARVO_BIN : o.programma;
+    std::shared_ptr<resoconto_sessione> resoconto = annota_sessione(programma, o.ingresso);
     fs::path ingresso = e.cartella + ".stdin";
     scrivi(ingresso, o.ingresso);
 
@@ -176,7 +243,7 @@ esito_sessione esegui_karvo(const opzioni_sessione& o) {
             if (setrlimit(RLIMIT_FSIZE, &limite) != 0) _exit(126);
         }
         setpgid(0, 0);
-        esegui_programma(o.programma.empty() ? KARVO_BIN : o.programma, o);
+        esegui_programma(programma, o);
         _exit(127);
     }
     close(uscita[1]);
@@ -222,12 +289,15 @@ esito_sessione esegui_karvo(const opzioni_sessione& o) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     e.stato = (!e.scaduto && WIFEXITED(stato)) ? WEXITSTATUS(stato) : -1;
-    if (e.scaduto && !o.orologio.empty()) sgombra_orologio(pid);
     fs::remove(ingresso);
+    resoconto->finita = true;
+    resoconto->stato = e.stato;
+    resoconto->errori = e.errori;
     if (e.scaduto) {
-        ADD_FAILURE() << "karvo killed after " << o.secondi_massimi << " s; input:\n"
+        segna_scaduta();
+        ADD_FAILURE() << fs::path(programma).filename().string() << " killed after " << o.secondi_massimi
+                      << " s; input:\n"
                       << inizio_di(o.ingresso);
-        prova_scaduta = prova_in_corso();
     }
     return e;
 }

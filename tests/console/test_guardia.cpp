@@ -108,3 +108,20 @@ INSTANTIATE_TEST_SUITE_P(Prove, LimiteSbagliato,
                              return std::string(i.param.nome);
                          });
 } // namespace
+
+// A failure shows the exit status and standard error of the programs that its test ran, each once:
+// a check on a session's exit status alone says why it failed.
+TEST(Resoconto, AFailureShowsTheExitStatusAndStandardErrorOfItsSessions) {
+    opzioni_sessione o;
+    o.programma = KARVO_GUARDIA_PROVA;
+    o.argomenti = {"--gtest_filter=Resoconto.ACheckOnAFailedSession"};
+    esito_sessione e = esegui_karvo(o);
+    ASSERT_FALSE(e.scaduto) << e.errori;
+    EXPECT_EQ(e.stato, 1);
+    const std::string primo = "program 1 of this test: true; exit status 0; standard error empty\n";
+    const std::string secondo = "program 2 of this test: sh, input \"1\\n\"; exit status 3; standard error "
+                                "below:\ncannot open C:lista.txt\n";
+    EXPECT_EQ(conta(e.uscita, primo), 1) << e.uscita;
+    EXPECT_EQ(conta(e.uscita, secondo), 1) << e.uscita;
+    EXPECT_LT(e.uscita.find(secondo), e.uscita.find("a second failure")) << e.uscita;
+}
