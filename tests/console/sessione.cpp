@@ -124,7 +124,7 @@ std::string fine_di(const std::string& testo) {
 
 void mostra(const resoconto_sessione& r, std::size_t numero) {
     const std::string errori = r.finita || r.file_errori.empty() ? r.errori : leggi_file(r.file_errori);
-    std::string stato = !r.finita ? "still running or killed" : "exit status " + std::to_string(r.stato);
+    std::string stato = !r.finita ? "still running" : "exit status " + std::to_string(r.stato);
     if (r.finita && r.stato < 0) stato = "killed";
     std::printf("program %zu of this test: %s; %s; standard error %s\n%s", numero, r.cosa.c_str(),
                 stato.c_str(), errori.empty() ? "empty" : "below:", fine_di(errori).c_str());
@@ -138,12 +138,22 @@ class resoconto : public testing::EmptyTestEventListener {
     }
     void OnTestPartResult(const testing::TestPartResult& r) override {
         if (!r.failed()) return;
+        // A test that runs a program a hundred times shows the last few, the ones nearest the failure.
+        constexpr std::size_t al_piu = 5;
         std::fflush(stdout);
+        if (sessioni_della_prova.size() - sessioni_mostrate > al_piu) {
+            std::printf("(%zu earlier programs of this test not shown)\n",
+                        sessioni_della_prova.size() - sessioni_mostrate - al_piu);
+            sessioni_mostrate = sessioni_della_prova.size() - al_piu;
+        }
         for (; sessioni_mostrate < sessioni_della_prova.size(); ++sessioni_mostrate)
             mostra(*sessioni_della_prova[sessioni_mostrate], sessioni_mostrate + 1);
         std::fflush(stdout);
     }
-    void OnTestEnd(const testing::TestInfo&) override { sessioni_della_prova.clear(); }
+    void OnTestEnd(const testing::TestInfo&) override {
+        sessioni_della_prova.clear();
+        sessioni_mostrate = 0;
+    }
 };
 
 // Reads what is there on a pipe into testo; false once the writer has gone.
