@@ -1,9 +1,11 @@
 // Tests for the harness's own tests to run one at a time: those of Ferma make no progress on
 // purpose, those of Vive burn processor time past their bound in ways that count as progress, Gira
 // spins for a while and Dorme sleeps for a while without a call, under whatever default bound they
-// are given; Resoconto fails a check on a session that failed.
+// are given; Resoconto fails a check on a session that failed, and Attese lets waits run out. Those
+// fail on purpose, so they work in folders of their own that go whatever the outcome.
 #include "cattura.h"
 #include "guardia.h"
+#include "schermo.h"
 #include "sessione.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <csignal>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <thread>
 #include <unistd.h>
@@ -49,6 +52,18 @@ void gira_durante(const std::function<void()>& f) {
     fatto.store(true);
     giri.join();
 }
+
+// A folder for the sessions of a test that fails on purpose: it goes with the files beside it, where
+// a failed test's own would stay.
+struct cartella_propria {
+    const std::string percorso = cartella_temporanea("karvo-prova");
+    ~cartella_propria() {
+        std::error_code ignorato;
+        std::filesystem::remove_all(percorso, ignorato);
+        for (const char* accanto : {".stdout", ".stderr"})
+            std::filesystem::remove(percorso + accanto, ignorato);
+    }
+};
 
 // A child that starts a grandchild holding standard output and error open for ever; the child
 // either waits as well or ends at once, leaving the grandchild behind.
@@ -129,7 +144,9 @@ TEST(Dorme, PastOneSecond) {
 }
 
 TEST(Resoconto, ACheckOnAFailedSession) {
+    cartella_propria c;
     opzioni_sessione o;
+    o.cartella = c.percorso;
     o.programma = "true";
     EXPECT_EQ(esegui_karvo(o).stato, 0);
     o.programma = "sh";
@@ -137,4 +154,40 @@ TEST(Resoconto, ACheckOnAFailedSession) {
     o.ingresso = "1\n";
     EXPECT_EQ(esegui_karvo(o).stato, 0);
     EXPECT_TRUE(false) << "a second failure";
+}
+
+// A session that runs out of its bound: every later wait of the test fails at once, each with a
+// failure that names what it would have waited for.
+TEST(Attese, AfterASessionRanOut) {
+    cartella_propria c;
+    opzioni_sessione o;
+    o.cartella = c.percorso;
+    o.programma = "sleep";
+    o.argomenti = {"60"};
+    o.secondi_massimi = 1;
+    esegui_karvo(o);
+    processo_karvo k("", o, "sleep");
+    k.attendi_testo("mai", attesa);
+    k.attendi_fine(attesa);
+    attendi_finestra(":0", "Mai", attesa);
+    o.argomenti = {"0"};
+    esegui_karvo(o);
+}
+
+// Looks shorter than the shared bound may come back empty, and change nothing; a wait of the shared
+// bound that runs out makes the test's later waits fail at once.
+TEST(Attese, AfterAWindowWaitRanOut) {
+    cartella_propria c;
+    opzioni_sessione o;
+    o.cartella = c.percorso;
+    o.argomenti = {"60"};
+    processo_karvo k("", o, "sleep");
+    EXPECT_FALSE(k.attendi_fine(100));
+    EXPECT_FALSE(k.attendi_testo("mai", 100));
+    opzioni_sessione breve = o;
+    breve.argomenti = {"0"};
+    EXPECT_EQ(esegui_karvo(breve).stato, 0) << "after looks";
+    k.attendi_testo("mai", attesa);
+    esegui_karvo(breve);
+    k.attendi_fine(attesa);
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 struct caso {
@@ -125,3 +126,46 @@ TEST(Resoconto, AFailureShowsTheExitStatusAndStandardErrorOfItsSessions) {
     EXPECT_EQ(conta(e.uscita, secondo), 1) << e.uscita;
     EXPECT_LT(e.uscita.find(secondo), e.uscita.find("a second failure")) << e.uscita;
 }
+
+// Once a wait of a test has run out, its later waits fail at once instead of running out each in turn:
+// a hang costs a test one bound. The helper's output, failure by failure.
+struct attese {
+    const char* prova;
+    std::vector<std::string> negate; // the later waits, each refused in this order
+};
+
+void PrintTo(const attese& c, std::ostream* o) {
+    *o << c.prova;
+}
+
+class Attese : public testing::TestWithParam<attese> {};
+
+TEST_P(Attese, AfterOneRanOutTheOthersFailAtOnce) {
+    const attese c = GetParam();
+    opzioni_sessione o;
+    o.programma = KARVO_GUARDIA_PROVA;
+    o.argomenti = {std::string("--gtest_filter=") + c.prova};
+    o.secondi_massimi = 60; // a wait of 10 s in the helper, and one more for each wait not refused
+    esito_sessione e = esegui_karvo(o);
+    ASSERT_FALSE(e.scaduto) << e.uscita;
+    EXPECT_EQ(e.stato, 1) << e.uscita;
+    EXPECT_EQ(e.uscita.find("after looks"), std::string::npos) << e.uscita;
+    std::size_t dopo = 0;
+    for (const std::string& n : c.negate) {
+        std::size_t p =
+            e.uscita.find(n + ": not waited for, an earlier wait of this test ran out of time", dopo);
+        ASSERT_NE(p, std::string::npos) << n << "\n" << e.uscita;
+        dopo = p + n.size();
+    }
+    EXPECT_EQ(conta(e.uscita, "not waited for"), static_cast<int>(c.negate.size())) << e.uscita;
+}
+
+INSTANTIATE_TEST_SUITE_P(Prove, Attese,
+                         testing::Values(attese{"Attese.AfterASessionRanOut",
+                                                {"the text \"mai\"", "the end of the program",
+                                                 "the window \"Mai\"", "session with input \"\""}},
+                                         attese{"Attese.AfterAWindowWaitRanOut",
+                                                {"session with input \"\"", "the end of the program"}}),
+                         [](const testing::TestParamInfo<attese>& i) {
+                             return std::string(i.param.prova).substr(std::string("Attese.").size());
+                         });

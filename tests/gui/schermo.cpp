@@ -142,7 +142,9 @@ std::string processo_karvo::uscita() const {
 }
 
 bool processo_karvo::attendi_testo(const std::string& testo, int ms, int volte) const {
-    if (scaduta_prima(std::to_string(volte) + " times " + testing::PrintToString(testo))) return false;
+    if (scaduta_prima("the text " + testing::PrintToString(testo) +
+                      (volte > 1 ? " " + std::to_string(volte) + " times" : "")))
+        return false;
     auto fine = orologio::now() + std::chrono::milliseconds(ms);
     attesa_limitata limitata(fine);
     do {
