@@ -13,6 +13,22 @@
 #include <vector>
 
 namespace {
+// One test of the helper run alone, with KARVO_LIMITE_GUARDIA set to limite in its environment (null:
+// none).
+esito_sessione esegui_prova(const std::string& prova, int secondi_massimi, const char* limite = nullptr) {
+    opzioni_sessione o;
+    o.programma = KARVO_GUARDIA_PROVA;
+    o.argomenti = {"--gtest_filter=" + prova};
+    o.secondi_massimi = secondi_massimi;
+    if (limite != nullptr)
+        setenv("KARVO_LIMITE_GUARDIA", limite, 1);
+    else
+        unsetenv("KARVO_LIMITE_GUARDIA");
+    esito_sessione e = esegui_karvo(o);
+    unsetenv("KARVO_LIMITE_GUARDIA");
+    return e;
+}
+
 struct caso {
     const char* nome;
     const char* prova;
@@ -28,18 +44,9 @@ class Guardia : public testing::TestWithParam<caso> {};
 
 TEST_P(Guardia, EndsOnlyATestWithoutProgress) {
     const caso c = GetParam();
-    opzioni_sessione o;
-    o.programma = KARVO_GUARDIA_PROVA;
-    o.argomenti = {std::string("--gtest_filter=") + c.prova};
-    // A descendant left behind would hold the output open until then. One second of processor time
-    // takes the helper well under 2 s alone, under the sanitizers too.
-    o.secondi_massimi = 40;
-    if (c.ambiente != nullptr)
-        setenv("KARVO_LIMITE_GUARDIA", c.ambiente, 1);
-    else
-        unsetenv("KARVO_LIMITE_GUARDIA");
-    esito_sessione e = esegui_karvo(o);
-    unsetenv("KARVO_LIMITE_GUARDIA");
+    // A descendant left behind would hold the output open until the bound. One second of processor
+    // time takes the helper well under 2 s alone, under the sanitizers too.
+    esito_sessione e = esegui_prova(c.prova, 40, c.ambiente);
     ASSERT_FALSE(e.scaduto) << e.errori;
     if (c.limite == 0) {
         EXPECT_EQ(e.stato, 0) << e.uscita << e.errori;
@@ -84,13 +91,8 @@ void PrintTo(const sbagliato& c, std::ostream* o) {
 class LimiteSbagliato : public testing::TestWithParam<sbagliato> {};
 
 TEST_P(LimiteSbagliato, FailsTheProgramBeforeItsTests) {
-    opzioni_sessione o;
-    o.programma = KARVO_GUARDIA_PROVA;
-    o.argomenti = {"--gtest_filter=Dorme.PastOneSecond"};
     const char* valore = GetParam().valore;
-    setenv("KARVO_LIMITE_GUARDIA", valore, 1);
-    esito_sessione e = esegui_karvo(o);
-    unsetenv("KARVO_LIMITE_GUARDIA");
+    esito_sessione e = esegui_prova("Dorme.PastOneSecond", 5, valore);
     ASSERT_FALSE(e.scaduto) << e.errori;
     EXPECT_NE(e.stato, 0);
     EXPECT_NE(e.errori.find(std::string("watchdog: KARVO_LIMITE_GUARDIA=\"") + valore +
@@ -108,15 +110,11 @@ INSTANTIATE_TEST_SUITE_P(Prove, LimiteSbagliato,
                          [](const testing::TestParamInfo<sbagliato>& i) {
                              return std::string(i.param.nome);
                          });
-} // namespace
 
 // A failure shows the exit status and standard error of the programs that its test ran, each once:
 // a check on a session's exit status alone says why it failed.
 TEST(Resoconto, AFailureShowsTheExitStatusAndStandardErrorOfItsSessions) {
-    opzioni_sessione o;
-    o.programma = KARVO_GUARDIA_PROVA;
-    o.argomenti = {"--gtest_filter=Resoconto.ACheckOnAFailedSession"};
-    esito_sessione e = esegui_karvo(o);
+    esito_sessione e = esegui_prova("Resoconto.ACheckOnAFailedSession", 5);
     ASSERT_FALSE(e.scaduto) << e.errori;
     EXPECT_EQ(e.stato, 1);
     const std::string primo = "program 1 of this test: true; exit status 0; standard error empty\n";
@@ -142,11 +140,8 @@ class Attese : public testing::TestWithParam<attese> {};
 
 TEST_P(Attese, AfterOneRanOutTheOthersFailAtOnce) {
     const attese c = GetParam();
-    opzioni_sessione o;
-    o.programma = KARVO_GUARDIA_PROVA;
-    o.argomenti = {std::string("--gtest_filter=") + c.prova};
-    o.secondi_massimi = 60; // a wait of 10 s in the helper, and one more for each wait not refused
-    esito_sessione e = esegui_karvo(o);
+    // A wait of 10 s in the helper, and one more for each wait not refused.
+    esito_sessione e = esegui_prova(c.prova, 60);
     ASSERT_FALSE(e.scaduto) << e.uscita;
     EXPECT_EQ(e.stato, 1) << e.uscita;
     EXPECT_EQ(e.uscita.find("after looks"), std::string::npos) << e.uscita;
@@ -169,3 +164,4 @@ INSTANTIATE_TEST_SUITE_P(Prove, Attese,
                          [](const testing::TestParamInfo<attese>& i) {
                              return std::string(i.param.prova).substr(std::string("Attese.").size());
                          });
+} // namespace
