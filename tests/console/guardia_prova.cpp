@@ -174,8 +174,8 @@ TEST(Attese, AfterASessionRanOut) {
     esegui_karvo(o);
 }
 
-// Looks shorter than the shared bound may come back empty, and change nothing; a wait of the shared
-// bound that runs out makes the test's later waits fail at once.
+// Looks may come back empty, and change nothing; the shortest wait that is no look, run out,
+// makes the test's later waits fail at once.
 TEST(Attese, AfterAWindowWaitRanOut) {
     cartella_propria c;
     opzioni_sessione o;
@@ -183,11 +183,11 @@ TEST(Attese, AfterAWindowWaitRanOut) {
     o.argomenti = {"60"};
     processo_karvo k("", o, "sleep");
     EXPECT_FALSE(k.attendi_fine(100));
-    EXPECT_FALSE(k.attendi_testo("mai", 100));
+    EXPECT_FALSE(k.attendi_testo("mai", sguardo - 1));
     opzioni_sessione breve = o;
     breve.argomenti = {"0"};
     EXPECT_EQ(esegui_karvo(breve).stato, 0) << "after looks";
-    k.attendi_testo("mai", attesa);
+    k.attendi_testo("mai", sguardo);
     esegui_karvo(breve);
     k.attendi_fine(attesa);
 }

@@ -140,7 +140,7 @@ class Attese : public testing::TestWithParam<attese> {};
 
 TEST_P(Attese, AfterOneRanOutTheOthersFailAtOnce) {
     const attese c = GetParam();
-    // A wait of 10 s in the helper, and one more for each wait not refused.
+    // A wait of 10 s in the helper for each wait not refused.
     esito_sessione e = esegui_prova(c.prova, 60);
     ASSERT_FALSE(e.scaduto) << e.uscita;
     EXPECT_EQ(e.stato, 1) << e.uscita;

@@ -24,7 +24,7 @@ void pausa(int ms) {
 } // namespace
 
 void attesa_scaduta(int ms) {
-    if (ms >= attesa) segna_scaduta();
+    if (ms >= sguardo) segna_scaduta();
 }
 
 xvfb::xvfb(const std::vector<std::string>& altri) {

@@ -13,8 +13,9 @@
 inline constexpr int attesa = 10000;
 
 // Every wait below fails at once, with a failure of its own, once an earlier wait of the running test
-// has run out (scaduta_prima), so a hang costs a test one bound. A wait of attesa or more that runs
+// has run out (scaduta_prima), so a hang costs a test one bound. A wait of sguardo or more that runs
 // out marks the test so (this call); a shorter one is a look, which may come back empty by design.
+inline constexpr int sguardo = 1000;
 void attesa_scaduta(int millisecondi);
 
 // A private Xvfb (1600x1200x24) for the life of the object; altri are further Xvfb arguments
