@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +13,10 @@
 #include <filesystem>
 #include <fstream>
 #include <poll.h>
+#include <random>
+#include <semaphore.h>
 #include <sstream>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -198,11 +202,48 @@ std::vector<char*> riga_di_comando(std::vector<std::string>& parole) {
     return riga;
 }
 
-void esegui_programma(const std::string& programma, const opzioni_sessione& o) {
+orologio_condiviso::orologio_condiviso(bool serve) {
+    static unsigned serie = 0;
+    std::random_device caso;
+    for (int prova = 0; serve && prova < 20; ++prova) {
+        const std::string coda =
+            std::to_string(getpid()) + "_" + std::to_string(++serie) + "_" + std::to_string(caso());
+        const std::string semaforo = "/karvo_orologio_sem_" + coda, memoria = "/karvo_orologio_shm_" + coda;
+        sem_t* s = sem_open(semaforo.c_str(), O_CREAT | O_EXCL, 0600, 1);
+        if (s == SEM_FAILED) {
+            if (errno == EEXIST) continue;
+            return;
+        }
+        sem_close(s);
+        int fd = shm_open(memoria.c_str(), O_CREAT | O_EXCL | O_RDWR, 0600);
+        const int errore = errno;
+        // As the faketime wrapper lays it out: the library's call counter, at 0.
+        const bool fatta = fd >= 0 && ftruncate(fd, sizeof(std::uint64_t)) == 0;
+        if (fd >= 0) close(fd);
+        if (!fatta) {
+            sem_unlink(semaforo.c_str());
+            if (fd >= 0) shm_unlink(memoria.c_str());
+            if (fd < 0 && errore == EEXIST) continue;
+            return;
+        }
+        semaforo_ = semaforo;
+        memoria_ = memoria;
+        nomi_ = semaforo + " " + memoria;
+        return;
+    }
+}
+
+orologio_condiviso::~orologio_condiviso() {
+    if (nomi_.empty()) return;
+    sem_unlink(semaforo_.c_str());
+    shm_unlink(memoria_.c_str());
+}
+
+void esegui_programma(const std::string& programma, const opzioni_sessione& o,
+                      const orologio_condiviso& condiviso) {
     if (!o.orologio.empty()) {
-        // The library itself, not the faketime wrapper: that one keeps a semaphore in /dev/shm named
-        // after its pid and refuses to start where another program left one behind. A frozen clock
-        // needs nothing shared.
+        // The library itself, not the faketime wrapper: that one names its shared files after its own
+        // pid and refuses to start where another program left one behind.
         if (access(KARVO_LIBFAKETIME, R_OK) != 0) {
             dprintf(2,
                     "no libfaketime at %s for the fixed clock (scripts/dipendenze.sh --test installs it)\n",
@@ -214,7 +255,10 @@ void esegui_programma(const std::string& programma, const opzioni_sessione& o) {
         if (altre != nullptr && *altre != '\0') precarica += std::string(":") + altre;
         setenv("LD_PRELOAD", precarica.c_str(), 1);
         setenv("FAKETIME", o.orologio.c_str(), 1);
-        unsetenv("FAKETIME_SHARED");
+        if (condiviso.nomi().empty())
+            unsetenv("FAKETIME_SHARED"); // the library tries its own, and goes on without where it cannot
+        else
+            setenv("FAKETIME_SHARED", condiviso.nomi().c_str(), 1);
     }
     std::vector<std::string> parole;
     parole.push_back(programma);
@@ -235,6 +279,7 @@ esito_sessione esegui_karvo(const opzioni_sessione& o) {
     std::shared_ptr<resoconto_sessione> resoconto = annota_sessione(programma, o.ingresso);
     fs::path ingresso = e.cartella + ".stdin";
     scrivi(ingresso, o.ingresso);
+    const orologio_condiviso condiviso(!o.orologio.empty());
 
     // Pipes, not files: a size limit on the program must not cut its own output.
     int uscita[2], errori[2];
@@ -253,7 +298,7 @@ esito_sessione esegui_karvo(const opzioni_sessione& o) {
             if (setrlimit(RLIMIT_FSIZE, &limite) != 0) _exit(126);
         }
         setpgid(0, 0);
-        esegui_programma(programma, o);
+        esegui_programma(programma, o, condiviso);
         _exit(127);
     }
     close(uscita[1]);

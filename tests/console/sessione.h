@@ -61,9 +61,27 @@ struct esito_sessione {
 // at once without running: a program that hangs costs a test one bound, not one for each of its
 // sessions. The watchdog counts the wait as progress up to that bound.
 esito_sessione esegui_karvo(const opzioni_sessione& opzioni);
+// What a session's fixed clock shares with the processes it starts: libfaketime keeps a counter in
+// /dev/shm under a semaphore. Given none, it makes its own there, named after the session's pid and
+// with O_EXCL, so it fails where an earlier program of that pid left one behind, and it leaves its own
+// behind when the session is killed. These have fresh names and go with the object, whatever became
+// of the session; where /dev/shm takes nothing there are none.
+class orologio_condiviso {
+  public:
+    explicit orologio_condiviso(bool serve); // none unless serve: a session without a fixed clock
+    ~orologio_condiviso();
+    orologio_condiviso(const orologio_condiviso&) = delete;
+    orologio_condiviso& operator=(const orologio_condiviso&) = delete;
+    const std::string& nomi() const { return nomi_; } // for FAKETIME_SHARED; empty if none
+
+  private:
+    std::string semaforo_, memoria_, nomi_;
+};
+
 // Replaces the calling process with programma and the command line of opzioni, with libfaketime
-// loaded and given the clock when opzioni has one; returns only when that fails.
-void esegui_programma(const std::string& programma, const opzioni_sessione& opzioni);
+// loaded and given the clock, and what it shares, when opzioni has one; returns only when that fails.
+void esegui_programma(const std::string& programma, const opzioni_sessione& opzioni,
+                      const orologio_condiviso& condiviso);
 // The argument vector of a command line, null-ended, pointing into parole (which must outlive it).
 std::vector<char*> riga_di_comando(std::vector<std::string>& parole);
 // The same with nothing but a standard input.

@@ -94,6 +94,7 @@ processo_karvo::processo_karvo(const std::string& display, const opzioni_session
         proprieta_->aggiungi_accanto(errori);
     }
     resoconto_->file_errori = errori;
+    condiviso_ = std::make_unique<orologio_condiviso>(!o.orologio.empty());
     pid_ = fork();
     if (pid_ == 0) {
         close(tubo[1]);
@@ -108,7 +109,7 @@ processo_karvo::processo_karvo(const std::string& display, const opzioni_session
         else
             setenv("DISPLAY", display.c_str(), 1);
         setpgid(0, 0);
-        esegui_programma(programma, o);
+        esegui_programma(programma, o, *condiviso_);
         _exit(127);
     }
     close(tubo[0]);

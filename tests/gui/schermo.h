@@ -65,6 +65,7 @@ class processo_karvo {
     std::string cartella_;
     std::shared_ptr<cartella_sessione> proprieta_;
     std::shared_ptr<resoconto_sessione> resoconto_;
+    std::unique_ptr<orologio_condiviso> condiviso_;
 };
 
 // Shell command run with DISPLAY set; returns its standard output.
