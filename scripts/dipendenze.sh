@@ -4,7 +4,7 @@ set -euo pipefail
 pacchetti=(build-essential cmake pkg-config libsfml-dev freeglut3-dev libgl1-mesa-dev libgl1-mesa-dri
            libx11-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
 if [ "${1:-}" = "--test" ]; then
-  pacchetti+=(xvfb xdotool x11-utils faketime imagemagick time)
+  pacchetti+=(xvfb xdotool x11-utils libfaketime imagemagick time)
 fi
 mancanti=()
 for p in "${pacchetti[@]}"; do

@@ -6,8 +6,9 @@
 // Starts watching every test of the program; the tests' main calls it once before running them.
 void installa_guardia();
 
-// While it lives, the running test counts as making progress up to fine, the bound of a wait that
-// ends it by itself; its end is progress. Waits may nest.
+// While it lives, the running test counts as making progress up to fine on the steady clock, the bound
+// of a wait that ends it by itself, however much processor time it takes; its end is progress. Waits
+// may nest.
 class attesa_limitata {
   public:
     explicit attesa_limitata(std::chrono::steady_clock::time_point fine);

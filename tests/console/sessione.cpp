@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +13,10 @@
 #include <filesystem>
 #include <fstream>
 #include <poll.h>
+#include <random>
+#include <semaphore.h>
 #include <sstream>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -101,7 +105,7 @@ bool esito_sessione::esiste(const std::string& nome) const {
 }
 
 namespace {
-// The test one of whose sessions ran out of time.
+// The test one of whose waits ran out of time.
 const testing::TestInfo* prova_scaduta = nullptr;
 
 const testing::TestInfo* prova_in_corso() {
@@ -111,6 +115,50 @@ const testing::TestInfo* prova_in_corso() {
 std::string inizio_di(const std::string& ingresso) {
     return ingresso.size() > 80 ? ingresso.substr(0, 80) + "..." : ingresso;
 }
+
+// The programs that the running test started, and how many of them a failure has shown already.
+std::vector<std::shared_ptr<resoconto_sessione>> sessioni_della_prova;
+std::size_t sessioni_mostrate = 0;
+
+// Enough of a long standard error to show why a program failed: its end.
+std::string fine_di(const std::string& testo) {
+    constexpr std::size_t quanto = 4000;
+    return testo.size() > quanto ? "..." + testo.substr(testo.size() - quanto) : testo;
+}
+
+void mostra(const resoconto_sessione& r, std::size_t numero) {
+    const std::string errori = r.finita || r.file_errori.empty() ? r.errori : leggi_file(r.file_errori);
+    std::string stato = !r.finita ? "still running" : "exit status " + std::to_string(r.stato);
+    if (r.finita && r.stato < 0) stato = "killed";
+    std::printf("program %zu of this test: %s; %s; standard error %s\n%s", numero, r.cosa.c_str(),
+                stato.c_str(), errori.empty() ? "empty" : "below:", fine_di(errori).c_str());
+    if (!errori.empty() && errori.back() != '\n') std::printf("\n");
+}
+
+class resoconto : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        sessioni_della_prova.clear();
+        sessioni_mostrate = 0;
+    }
+    void OnTestPartResult(const testing::TestPartResult& r) override {
+        if (!r.failed()) return;
+        // A test that runs a program a hundred times shows the last few, the ones nearest the failure.
+        constexpr std::size_t al_piu = 5;
+        std::fflush(stdout);
+        if (sessioni_della_prova.size() - sessioni_mostrate > al_piu) {
+            std::printf("(%zu earlier programs of this test not shown)\n",
+                        sessioni_della_prova.size() - sessioni_mostrate - al_piu);
+            sessioni_mostrate = sessioni_della_prova.size() - al_piu;
+        }
+        for (; sessioni_mostrate < sessioni_della_prova.size(); ++sessioni_mostrate)
+            mostra(*sessioni_della_prova[sessioni_mostrate], sessioni_mostrate + 1);
+        std::fflush(stdout);
+    }
+    void OnTestEnd(const testing::TestInfo&) override {
+        sessioni_della_prova.clear();
+        sessioni_mostrate = 0;
+    }
+};
 
 // Reads what is there on a pipe into testo; false once the writer has gone.
 bool travasa(int fd, std::string& testo) {
@@ -123,10 +171,27 @@ bool travasa(int fd, std::string& testo) {
 }
 } // namespace
 
-void sgombra_orologio(int pid) {
-    std::error_code ignora;
-    for (const char* nome : {"/dev/shm/faketime_shm_", "/dev/shm/sem.faketime_sem_"})
-        fs::remove(nome + std::to_string(pid), ignora);
+bool scaduta_prima(const std::string& cosa) {
+    if (prova_scaduta == nullptr || prova_scaduta != prova_in_corso()) return false;
+    ADD_FAILURE() << cosa << ": not waited for, an earlier wait of this test ran out of time";
+    return true;
+}
+
+void segna_scaduta() {
+    prova_scaduta = prova_in_corso();
+}
+
+std::shared_ptr<resoconto_sessione> annota_sessione(const std::string& programma,
+                                                    const std::string& ingresso) {
+    auto r = std::make_shared<resoconto_sessione>();
+    r->cosa = fs::path(programma).filename().string();
+    if (!ingresso.empty()) r->cosa += ", input " + testing::PrintToString(inizio_di(ingresso));
+    if (prova_in_corso() != nullptr) sessioni_della_prova.push_back(r);
+    return r;
+}
+
+void installa_resoconto_sessioni() {
+    testing::UnitTest::GetInstance()->listeners().Append(new resoconto);
 }
 
 std::vector<char*> riga_di_comando(std::vector<std::string>& parole) {
@@ -137,9 +202,65 @@ std::vector<char*> riga_di_comando(std::vector<std::string>& parole) {
     return riga;
 }
 
-void esegui_programma(const std::string& programma, const opzioni_sessione& o) {
+orologio_condiviso::orologio_condiviso(bool serve) {
+    static unsigned serie = 0;
+    std::random_device caso;
+    for (int prova = 0; serve && prova < 20; ++prova) {
+        const std::string coda =
+            std::to_string(getpid()) + "_" + std::to_string(++serie) + "_" + std::to_string(caso());
+        const std::string semaforo = "/karvo_orologio_sem_" + coda, memoria = "/karvo_orologio_shm_" + coda;
+        sem_t* s = sem_open(semaforo.c_str(), O_CREAT | O_EXCL, 0600, 1);
+        if (s == SEM_FAILED) {
+            if (errno == EEXIST) continue;
+            return;
+        }
+        sem_close(s);
+        int fd = shm_open(memoria.c_str(), O_CREAT | O_EXCL | O_RDWR, 0600);
+        const int errore = errno;
+        // As the faketime wrapper lays it out: the library's call counter, at 0.
+        const bool fatta = fd >= 0 && ftruncate(fd, sizeof(std::uint64_t)) == 0;
+        if (fd >= 0) close(fd);
+        if (!fatta) {
+            sem_unlink(semaforo.c_str());
+            if (fd >= 0) shm_unlink(memoria.c_str());
+            if (fd < 0 && errore == EEXIST) continue;
+            return;
+        }
+        semaforo_ = semaforo;
+        memoria_ = memoria;
+        nomi_ = semaforo + " " + memoria;
+        return;
+    }
+}
+
+orologio_condiviso::~orologio_condiviso() {
+    if (nomi_.empty()) return;
+    sem_unlink(semaforo_.c_str());
+    shm_unlink(memoria_.c_str());
+}
+
+void esegui_programma(const std::string& programma, const opzioni_sessione& o,
+                      const orologio_condiviso& condiviso) {
+    if (!o.orologio.empty()) {
+        // The library itself, not the faketime wrapper: that one names its shared files after its own
+        // pid and refuses to start where another program left one behind.
+        if (access(KARVO_LIBFAKETIME, R_OK) != 0) {
+            dprintf(2,
+                    "no libfaketime at %s for the fixed clock (scripts/dipendenze.sh --test installs it)\n",
+                    KARVO_LIBFAKETIME);
+            _exit(127);
+        }
+        std::string precarica = KARVO_LIBFAKETIME;
+        const char* altre = std::getenv("LD_PRELOAD");
+        if (altre != nullptr && *altre != '\0') precarica += std::string(":") + altre;
+        setenv("LD_PRELOAD", precarica.c_str(), 1);
+        setenv("FAKETIME", o.orologio.c_str(), 1);
+        if (condiviso.nomi().empty())
+            unsetenv("FAKETIME_SHARED"); // the library tries its own, and goes on without where it cannot
+        else
+            setenv("FAKETIME_SHARED", condiviso.nomi().c_str(), 1);
+    }
     std::vector<std::string> parole;
-    if (!o.orologio.empty()) parole = {"faketime", "-f", o.orologio};
     parole.push_back(programma);
     parole.insert(parole.end(), o.argomenti.begin(), o.argomenti.end());
     std::vector<char*> argv = riga_di_comando(parole);
@@ -150,14 +271,15 @@ esito_sessione esegui_karvo(const opzioni_sessione& o) {
     esito_sessione e;
     e.proprieta = prepara_cartella(o);
     e.cartella = e.proprieta->percorso();
-    if (prova_scaduta != nullptr && prova_scaduta == prova_in_corso()) {
-        ADD_FAILURE() << "session not run, an earlier one of this test ran out of time; input:\n"
-                      << inizio_di(o.ingresso);
+    if (scaduta_prima("session with input " + testing::PrintToString(inizio_di(o.ingresso)))) {
         e.scaduto = true;
         return e;
     }
+    const std::string programma = o.programma.empty() ? KARVO_BIN : o.programma;
+    std::shared_ptr<resoconto_sessione> resoconto = annota_sessione(programma, o.ingresso);
     fs::path ingresso = e.cartella + ".stdin";
     scrivi(ingresso, o.ingresso);
+    const orologio_condiviso condiviso(!o.orologio.empty());
 
     // Pipes, not files: a size limit on the program must not cut its own output.
     int uscita[2], errori[2];
@@ -176,7 +298,7 @@ esito_sessione esegui_karvo(const opzioni_sessione& o) {
             if (setrlimit(RLIMIT_FSIZE, &limite) != 0) _exit(126);
         }
         setpgid(0, 0);
-        esegui_programma(o.programma.empty() ? KARVO_BIN : o.programma, o);
+        esegui_programma(programma, o, condiviso);
         _exit(127);
     }
     close(uscita[1]);
@@ -222,12 +344,15 @@ esito_sessione esegui_karvo(const opzioni_sessione& o) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     e.stato = (!e.scaduto && WIFEXITED(stato)) ? WEXITSTATUS(stato) : -1;
-    if (e.scaduto && !o.orologio.empty()) sgombra_orologio(pid);
     fs::remove(ingresso);
+    resoconto->finita = true;
+    resoconto->stato = e.stato;
+    resoconto->errori = e.errori;
     if (e.scaduto) {
-        ADD_FAILURE() << "karvo killed after " << o.secondi_massimi << " s; input:\n"
+        segna_scaduta();
+        ADD_FAILURE() << fs::path(programma).filename().string() << " killed after " << o.secondi_massimi
+                      << " s; input:\n"
                       << inizio_di(o.ingresso);
-        prova_scaduta = prova_in_corso();
     }
     return e;
 }

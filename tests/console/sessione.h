@@ -32,7 +32,7 @@ bool tieni_cartelle();
 struct opzioni_sessione {
     std::string ingresso;                    // standard input, whole
     std::vector<std::string> argomenti;      // the program's command line after its name
-    std::string orologio;                    // faketime clock ("2026-12-21 12:00:00"), empty for the real one
+    std::string orologio;                    // fixed clock ("2026-12-21 12:00:00"), empty for the real one
     bool display = false;                    // keep DISPLAY (for window tests); removed otherwise
     bool risorse = false;                    // copy font/ and grafica/ of the run folder in
     std::map<std::string, std::string> file; // files laid in the folder before the run
@@ -57,21 +57,57 @@ struct esito_sessione {
     bool esiste(const std::string& nome) const;
 };
 
-// A session that runs out of its bound fails the test, and the test's later sessions fail at once
-// without running: a program that hangs costs a test one bound, not one for each of its sessions.
-// The watchdog counts the wait as progress up to that bound.
+// A session that runs out of its bound fails the test, and the test's later sessions and waits fail
+// at once without running: a program that hangs costs a test one bound, not one for each of its
+// sessions. The watchdog counts the wait as progress up to that bound.
 esito_sessione esegui_karvo(const opzioni_sessione& opzioni);
-// After a session killed and reaped: faketime keeps its clock in a shared-memory file and a semaphore
-// named after its pid, which only its own end removes, and a later faketime given that pid again
-// would refuse to start.
-void sgombra_orologio(int pid);
-// Replaces the calling process with programma and the command line of opzioni, under faketime when
-// opzioni has a clock; returns only when that fails.
-void esegui_programma(const std::string& programma, const opzioni_sessione& opzioni);
+// What a session's fixed clock shares with the processes it starts: libfaketime keeps a counter in
+// /dev/shm under a semaphore. Given none, it makes its own there, named after the session's pid and
+// with O_EXCL, so it fails where an earlier program of that pid left one behind, and it leaves its own
+// behind when the session is killed. These have fresh names and go with the object, whatever became
+// of the session; where /dev/shm takes nothing there are none.
+class orologio_condiviso {
+  public:
+    explicit orologio_condiviso(bool serve); // none unless serve: a session without a fixed clock
+    ~orologio_condiviso();
+    orologio_condiviso(const orologio_condiviso&) = delete;
+    orologio_condiviso& operator=(const orologio_condiviso&) = delete;
+    const std::string& nomi() const { return nomi_; } // for FAKETIME_SHARED; empty if none
+
+  private:
+    std::string semaforo_, memoria_, nomi_;
+};
+
+// Replaces the calling process with programma and the command line of opzioni, with libfaketime
+// loaded and given the clock, and what it shares, when opzioni has one; returns only when that fails.
+void esegui_programma(const std::string& programma, const opzioni_sessione& opzioni,
+                      const orologio_condiviso& condiviso);
 // The argument vector of a command line, null-ended, pointing into parole (which must outlive it).
 std::vector<char*> riga_di_comando(std::vector<std::string>& parole);
 // The same with nothing but a standard input.
 esito_sessione esegui_karvo(const std::string& ingresso);
+
+// Whether a bounded wait of the running test (a session's, a window test's) has run out already: then
+// a later one fails at once, with a failure that names cosa, what it would have waited for.
+bool scaduta_prima(const std::string& cosa);
+// The running test's wait ran out; from now on its waits fail at once.
+void segna_scaduta();
+
+// What a test's failure shows of a program that it ran: its exit status and standard error.
+struct resoconto_sessione {
+    std::string cosa;        // the program and the start of its input
+    bool finita = false;     // its exit status is known
+    int stato = -1;          // as esito_sessione::stato
+    std::string errori;      // standard error, once it has ended
+    std::string file_errori; // where a program still running writes it, if to a file
+};
+// A program that the running test starts, to be shown if the test fails; the caller fills the rest in
+// as the program runs and ends.
+std::shared_ptr<resoconto_sessione> annota_sessione(const std::string& programma,
+                                                    const std::string& ingresso);
+// The tests' main calls it once: each failure of a test then shows the sessions that the test ran
+// since its previous failure.
+void installa_resoconto_sessioni();
 
 // The menu as the program prints it, once.
 const std::string& testo_menu();
@@ -113,5 +149,5 @@ std::vector<std::string> dividi_righe(const std::string& testo);
 bool inizia_con(const std::string& testo, const std::string& testa);
 bool finisce_con(const std::string& testo, const std::string& coda);
 
-// Seconds of a whole hour read as local time (mese from 1), as faketime reads the sessions' clock.
+// Seconds of a whole hour read as local time (mese from 1), as libfaketime reads the sessions' clock.
 std::time_t ora_locale(int anno, int mese, int giorno, int ora);

@@ -1,6 +1,8 @@
 #include "schermo.h"
 #include "guardia_interna.h"
 
+#include <gtest/gtest.h>
+
 #include <X11/Xlib.h>
 #include <chrono>
 #include <csignal>
@@ -21,6 +23,10 @@ void pausa(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 } // namespace
+
+void attesa_scaduta(int ms) {
+    if (ms >= sguardo) segna_scaduta();
+}
 
 xvfb::xvfb(const std::vector<std::string>& altri) {
     int tubo[2];
@@ -86,6 +92,7 @@ processo_karvo::processo_karvo(const std::string& display, const opzioni_session
                                const std::string& programma) {
     proprieta_ = prepara_cartella(o, "karvo-gui");
     cartella_ = proprieta_->percorso();
+    resoconto_ = annota_sessione(programma, o.ingresso);
     int tubo[2];
     if (pipe(tubo) != 0) std::abort();
     std::string uscita = cartella_ + ".stdout";
@@ -94,6 +101,8 @@ processo_karvo::processo_karvo(const std::string& display, const opzioni_session
         proprieta_->aggiungi_accanto(uscita);
         proprieta_->aggiungi_accanto(errori);
     }
+    resoconto_->file_errori = errori;
+    condiviso_ = std::make_unique<orologio_condiviso>(!o.orologio.empty());
     pid_ = fork();
     if (pid_ == 0) {
         close(tubo[1]);
@@ -108,7 +117,7 @@ processo_karvo::processo_karvo(const std::string& display, const opzioni_session
         else
             setenv("DISPLAY", display.c_str(), 1);
         setpgid(0, 0);
-        esegui_programma(programma, o);
+        esegui_programma(programma, o, *condiviso_);
         _exit(127);
     }
     close(tubo[0]);
@@ -142,28 +151,33 @@ std::string processo_karvo::uscita() const {
 }
 
 bool processo_karvo::attendi_testo(const std::string& testo, int ms, int volte) const {
+    if (scaduta_prima("the text " + testing::PrintToString(testo) +
+                      (volte > 1 ? " " + std::to_string(volte) + " times" : "")))
+        return false;
     auto fine = orologio::now() + std::chrono::milliseconds(ms);
     attesa_limitata limitata(fine);
     do {
         if (conta(uscita(), testo) >= volte) return true;
         pausa(20);
     } while (orologio::now() < fine);
+    attesa_scaduta(ms);
     return false;
 }
 
 bool processo_karvo::attendi_fine(int ms) {
     if (finito_) return true;
+    if (scaduta_prima("the end of the program")) return false;
     auto fine = orologio::now() + std::chrono::milliseconds(ms);
     attesa_limitata limitata(fine);
     do {
         int s;
         if (waitpid(pid_, &s, WNOHANG) == pid_) {
-            finito_ = true;
-            stato_ = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+            finisci(WIFEXITED(s) ? WEXITSTATUS(s) : -1);
             return true;
         }
         pausa(10);
     } while (orologio::now() < fine);
+    attesa_scaduta(ms);
     return false;
 }
 
@@ -173,9 +187,15 @@ void processo_karvo::termina() {
     kill(pid_, SIGKILL);
     int s;
     waitpid(pid_, &s, 0);
-    sgombra_orologio(pid_);
+    finisci(-1);
+}
+
+void processo_karvo::finisci(int stato) {
     finito_ = true;
-    stato_ = -1;
+    stato_ = stato;
+    resoconto_->finita = true;
+    resoconto_->stato = stato;
+    resoconto_->errori = leggi_file(resoconto_->file_errori);
 }
 
 std::string comando_x(const std::string& display, const std::string& comando) {
@@ -195,6 +215,7 @@ std::string comando_x(const std::string& display, const std::string& comando) {
 }
 
 unsigned long attendi_finestra(const std::string& display, const std::string& titolo, int ms) {
+    if (scaduta_prima("the window " + testing::PrintToString(titolo))) return 0;
     auto fine = orologio::now() + std::chrono::milliseconds(ms);
     do {
         std::string ids = comando_x(display, "xdotool search --onlyvisible --name '^" + titolo + "$'");
@@ -202,6 +223,7 @@ unsigned long attendi_finestra(const std::string& display, const std::string& ti
         if (id != 0) return id;
         pausa(50);
     } while (orologio::now() < fine);
+    attesa_scaduta(ms);
     return 0;
 }
 

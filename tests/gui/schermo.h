@@ -12,6 +12,12 @@
 // a wait that covers a longer run of work sets its own.
 inline constexpr int attesa = 10000;
 
+// Every wait below fails at once, with a failure of its own, once an earlier wait of the running test
+// has run out (scaduta_prima), so a hang costs a test one bound. A wait of sguardo or more that runs
+// out marks the test so (this call); a shorter one is a look, which may come back empty by design.
+inline constexpr int sguardo = 1000;
+void attesa_scaduta(int millisecondi);
+
 // A private Xvfb (1600x1200x24) for the life of the object; altri are further Xvfb arguments
 // ("-extension", "GLX" for a server without GLX).
 class xvfb {
@@ -57,12 +63,16 @@ class processo_karvo {
     pid_t pid() const { return pid_; }
 
   private:
+    void finisci(int stato);
+
     pid_t pid_ = -1;
     int ingresso_ = -1;
     int stato_ = -1;
     bool finito_ = false;
     std::string cartella_;
     std::shared_ptr<cartella_sessione> proprieta_;
+    std::shared_ptr<resoconto_sessione> resoconto_;
+    std::unique_ptr<orologio_condiviso> condiviso_;
 };
 
 // Shell command run with DISPLAY set; returns its standard output.

@@ -34,6 +34,7 @@ struct strada {
 // gone, since a capture of a missing window waits for ever.
 inline bool attendi_schermo(const std::string& d, unsigned long w,
                             const std::function<bool(const immagine&)>& prova, int ms = attesa) {
+    if (scaduta_prima("a screen of window " + std::to_string(w))) return false;
     auto fine = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     do {
         if (!finestra_esiste(d, w)) return false;
@@ -41,5 +42,6 @@ inline bool attendi_schermo(const std::string& d, unsigned long w,
         if (!im.rgb.empty() && prova(im)) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     } while (std::chrono::steady_clock::now() < fine);
+    attesa_scaduta(ms);
     return false;
 }

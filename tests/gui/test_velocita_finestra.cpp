@@ -108,8 +108,9 @@ TEST(ProvaVelocita, APointNextToTheBallRunsTenTimesThenGetsItsMeanAndLastRunAndA
     chiudi_finestra(d, w);
 
     // The first point's ten runs are over and the window is still open, running the second point. The
-    // ten chases take about 3 s.
-    ASSERT_TRUE(k.attendi_testo(riga_tempo, 4 * attesa, 10)) << coda(k.uscita());
+    // ten chases take about 3 s: each run has a bound of its own, so a hang fails within one.
+    for (int corse = 1; corse <= 10; ++corse)
+        ASSERT_TRUE(k.attendi_testo(riga_tempo, attesa, corse)) << corse << " runs\n" << coda(k.uscita());
     EXPECT_TRUE(finestra_esiste(d, w));
     premi_tasto(d, w, "p");
     ASSERT_TRUE(k.attendi_fine(attesa));
