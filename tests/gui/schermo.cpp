@@ -24,8 +24,17 @@ void pausa(int ms) {
 }
 } // namespace
 
-void attesa_scaduta(int ms) {
+bool attendi_che(const std::string& cosa, int ms, int passo,
+                 const std::function<std::optional<bool>()>& prova) {
+    if (scaduta_prima(cosa)) return false;
+    auto fine = orologio::now() + std::chrono::milliseconds(ms);
+    attesa_limitata limitata(fine);
+    do {
+        if (std::optional<bool> risposta = prova()) return *risposta;
+        pausa(passo);
+    } while (orologio::now() < fine);
     if (ms >= sguardo) segna_scaduta();
+    return false;
 }
 
 xvfb::xvfb(const std::vector<std::string>& altri) {
@@ -83,6 +92,13 @@ int numero_alto() {
     // so that a test never meets a connection of its own from a number it had before.
     static int prossimo = static_cast<int>(std::random_device{}() % 4000);
     return 3000 + prossimo++ % 4000;
+}
+
+bool su_un_numero_libero(const std::function<bool(int)>& tenta) {
+    for (int volte = 0; volte < 5; ++volte)
+        if (tenta(numero_alto())) return true;
+    ADD_FAILURE() << "every display number tried was taken by another server";
+    return false;
 }
 
 processo_karvo::processo_karvo(const std::string& display, const opzioni_sessione& o)
@@ -151,34 +167,22 @@ std::string processo_karvo::uscita() const {
 }
 
 bool processo_karvo::attendi_testo(const std::string& testo, int ms, int volte) const {
-    if (scaduta_prima("the text " + testing::PrintToString(testo) +
-                      (volte > 1 ? " " + std::to_string(volte) + " times" : "")))
-        return false;
-    auto fine = orologio::now() + std::chrono::milliseconds(ms);
-    attesa_limitata limitata(fine);
-    do {
+    const std::string cosa = "the text " + testing::PrintToString(testo) +
+                             (volte > 1 ? " " + std::to_string(volte) + " times" : "");
+    return attendi_che(cosa, ms, 20, [&]() -> std::optional<bool> {
         if (conta(uscita(), testo) >= volte) return true;
-        pausa(20);
-    } while (orologio::now() < fine);
-    attesa_scaduta(ms);
-    return false;
+        return std::nullopt;
+    });
 }
 
 bool processo_karvo::attendi_fine(int ms) {
     if (finito_) return true;
-    if (scaduta_prima("the end of the program")) return false;
-    auto fine = orologio::now() + std::chrono::milliseconds(ms);
-    attesa_limitata limitata(fine);
-    do {
+    return attendi_che("the end of the program", ms, 10, [&]() -> std::optional<bool> {
         int s;
-        if (waitpid(pid_, &s, WNOHANG) == pid_) {
-            finisci(WIFEXITED(s) ? WEXITSTATUS(s) : -1);
-            return true;
-        }
-        pausa(10);
-    } while (orologio::now() < fine);
-    attesa_scaduta(ms);
-    return false;
+        if (waitpid(pid_, &s, WNOHANG) != pid_) return std::nullopt;
+        finisci(WIFEXITED(s) ? WEXITSTATUS(s) : -1);
+        return true;
+    });
 }
 
 void processo_karvo::termina() {
@@ -215,16 +219,14 @@ std::string comando_x(const std::string& display, const std::string& comando) {
 }
 
 unsigned long attendi_finestra(const std::string& display, const std::string& titolo, int ms) {
-    if (scaduta_prima("the window " + testing::PrintToString(titolo))) return 0;
-    auto fine = orologio::now() + std::chrono::milliseconds(ms);
-    do {
+    unsigned long id = 0;
+    attendi_che("the window " + testing::PrintToString(titolo), ms, 50, [&]() -> std::optional<bool> {
         std::string ids = comando_x(display, "xdotool search --onlyvisible --name '^" + titolo + "$'");
-        unsigned long id = std::strtoul(ids.c_str(), nullptr, 10);
-        if (id != 0) return id;
-        pausa(50);
-    } while (orologio::now() < fine);
-    attesa_scaduta(ms);
-    return 0;
+        id = std::strtoul(ids.c_str(), nullptr, 10);
+        if (id != 0) return true;
+        return std::nullopt;
+    });
+    return id;
 }
 
 bool finestra_esiste(const std::string& display, unsigned long finestra) {

@@ -3,6 +3,8 @@
 #include "sessione.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -14,9 +16,13 @@ inline constexpr int attesa = 10000;
 
 // Every wait below fails at once, with a failure of its own, once an earlier wait of the running test
 // has run out (scaduta_prima), so a hang costs a test one bound. A wait of sguardo or more that runs
-// out marks the test so (this call); a shorter one is a look, which may come back empty by design.
+// out marks the test so; a shorter one is a look, which may come back empty by design.
 inline constexpr int sguardo = 1000;
-void attesa_scaduta(int millisecondi);
+
+// The one wait of the window tests: asks prova every passo ms until it answers true or false (nullopt:
+// not yet), within ms and under the rule above; cosa names what it waits for. False when it runs out.
+bool attendi_che(const std::string& cosa, int millisecondi, int passo,
+                 const std::function<std::optional<bool>()>& prova);
 
 // A private Xvfb (1600x1200x24) for the life of the object; altri are further Xvfb arguments
 // ("-extension", "GLX" for a server without GLX).
@@ -40,6 +46,9 @@ class xvfb {
 // name :7391 as a display without a server, so only another test doing the same may take one of these
 // while it is free.
 int numero_alto();
+// Runs tenta on such numbers until it says it could use one (true), five at most; false, with a
+// failure of the test, when another server took every number tried.
+bool su_un_numero_libero(const std::function<bool(int numero)>& tenta);
 
 // karvo started in a fresh folder (files and assets as in opzioni_sessione) on the given display,
 // with a standard input the test writes to as it goes.

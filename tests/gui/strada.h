@@ -3,11 +3,10 @@
 // window found, and screenshots waited on.
 #include "schermo.h"
 
-#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
-#include <thread>
 
 inline const char* const titolo_principale = "KARVO -Alpha Version 0.0.1.11-";
 
@@ -34,14 +33,10 @@ struct strada {
 // gone, since a capture of a missing window waits for ever.
 inline bool attendi_schermo(const std::string& d, unsigned long w,
                             const std::function<bool(const immagine&)>& prova, int ms = attesa) {
-    if (scaduta_prima("a screen of window " + std::to_string(w))) return false;
-    auto fine = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    do {
+    return attendi_che("a screen of window " + std::to_string(w), ms, 100, [&]() -> std::optional<bool> {
         if (!finestra_esiste(d, w)) return false;
         immagine im = cattura(d, w);
         if (!im.rgb.empty() && prova(im)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    } while (std::chrono::steady_clock::now() < fine);
-    attesa_scaduta(ms);
-    return false;
+        return std::nullopt;
+    });
 }

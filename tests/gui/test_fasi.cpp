@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <map>
 #include <regex>
@@ -58,14 +57,11 @@ bool menu_gestione(const immagine& im) {
 
 // The process ends within the bound and maps no window before it does; false as soon as one is mapped.
 bool fine_senza_finestre(processo_karvo& k, finestre_nuove& nuove) {
-    if (scaduta_prima("the end of the program")) return false;
-    auto fine = std::chrono::steady_clock::now() + std::chrono::milliseconds(attesa);
-    do {
+    return attendi_che("the end of the program", attesa, 0, [&]() -> std::optional<bool> {
         if (!nuove.mappate().empty()) return false;
         if (k.attendi_fine(100)) return nuove.mappate().empty();
-    } while (std::chrono::steady_clock::now() < fine);
-    attesa_scaduta(attesa);
-    return false;
+        return std::nullopt;
+    });
 }
 
 int righe(const std::string& testo) {

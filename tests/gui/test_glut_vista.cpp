@@ -283,11 +283,9 @@ void vista_su_un_server_riavviato(int numero, bool& occupato) {
 // The display named on the command line may go and come back while the program runs: gone, it is
 // reported as a missing display is and the menu goes on; back, the view opens on it again.
 TEST(VistaGlutRiavvio, AServerGoneIsReportedAndOneStartedAgainOpensTheView) {
-    bool occupato = true;
-    for (int volte = 0; occupato && volte < 5; ++volte) {
-        occupato = false;
-        vista_su_un_server_riavviato(numero_alto(), occupato);
-        if (HasFatalFailure()) return;
-    }
-    EXPECT_FALSE(occupato) << "every display number tried was taken by another server";
+    su_un_numero_libero([](int numero) {
+        bool occupato = false;
+        vista_su_un_server_riavviato(numero, occupato);
+        return !occupato || HasFatalFailure();
+    });
 }

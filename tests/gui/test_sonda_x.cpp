@@ -100,10 +100,7 @@ TEST(SondaX, AServerThatStopsOrStartsIsSeenAtTheNextProbe) {
     };
     for (const caso& c : casi) {
         SCOPED_TRACE(c.prova);
-        int volte = 0;
-        while (volte < 5 && !riga(c, numero_alto()))
-            ++volte;
-        EXPECT_LT(volte, 5) << "every display number tried was taken by another server";
+        su_un_numero_libero([&](int numero) { return riga(c, numero); });
     }
 }
 
@@ -112,9 +109,10 @@ TEST(SondaX, AServerThatStopsOrStartsIsSeenAtTheNextProbe) {
 TEST(SondaX, TheWindowsOnceOnlyAnswerOutlivesTheServer) {
     // On a number that no other test's server takes once this one has gone.
     std::optional<xvfb> x;
-    for (int volte = 0; volte < 5 && !(x && x->pronto()); ++volte)
-        x.emplace(std::vector<std::string>{":" + std::to_string(numero_alto())});
-    ASSERT_TRUE(x->pronto()) << "every display number tried was taken by another server";
+    ASSERT_TRUE(su_un_numero_libero([&](int numero) {
+        x.emplace(std::vector<std::string>{":" + std::to_string(numero)});
+        return x->pronto();
+    }));
     display_impostato display(x->display());
     EXPECT_TRUE(display_disponibile());
     x.reset();
